@@ -1,0 +1,52 @@
+#include "apps/headless/GameSession.h"
+
+#include "apps/headless/TraceLine.h"
+#include "game/core/ApplicationController.h"
+
+namespace headless {
+
+GameSession::GameSession(game::LaunchOptions launch, StoreHandle& store, TraceMode trace,
+                         std::ostream& out, std::ostream& log)
+    : launch_(std::move(launch)), store_(store), trace_(trace), out_(out), log_(log) {
+  ReportNotice();
+  Launch();
+}
+
+GameSession::~GameSession() = default;
+
+game::GameState& GameSession::state() {
+  return game::ApplicationController::Shared();
+}
+
+void GameSession::Restart() {
+  instance_.reset();
+  store_.Reopen();
+  ReportNotice();
+  Launch();
+}
+
+void GameSession::RunFrames(std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) instance_->Frame(game::GameInstance::kFrameTime);
+}
+
+void GameSession::Launch() {
+  instance_ = std::make_unique<game::GameInstance>(launch_, store_.store());
+  engine::World& world = instance_->world();
+  world.log().SetSink([this](engine::LogLevel level, std::string_view text) {
+    const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                         : level == engine::LogLevel::Warning ? "warning: "
+                                                              : "";
+    log_ << prefix << text << '\n';
+  });
+  if (trace_ == TraceMode::Off) return;
+  const bool withDropped = trace_ == TraceMode::All;
+  world.SetTraceSink([this, withDropped](const engine::MessageTrace& trace) {
+    if (trace.delivered || withDropped) out_ << FormatTraceLine(trace) << '\n';
+  });
+}
+
+void GameSession::ReportNotice() {
+  if (!store_.notice().empty()) log_ << store_.notice() << '\n';
+}
+
+}  // namespace headless

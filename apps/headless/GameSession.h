@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+
+#include "apps/headless/StoreHandle.h"
+#include "game/core/GameInstance.h"
+
+namespace game {
+struct GameState;
+}
+
+namespace headless {
+
+enum class TraceMode {
+  Off,
+  Delivered,  // every delivered message
+  All,        // delivered and dropped messages
+};
+
+// The game as the player runs it: one launch on a store, driven frame by frame on the simulated
+// clock, relaunched on the same store when asked. Trace lines go to `out`; the engine's log and
+// store notices go to `log`.
+class GameSession {
+ public:
+  GameSession(game::LaunchOptions launch, StoreHandle& store, TraceMode trace, std::ostream& out,
+              std::ostream& log);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Leaves the game and launches it again: the instance goes, the store is closed and opened
+  // again, and a fresh instance (with a fresh clock and game record) starts in its loading scene.
+  void Restart();
+  // Runs `count` frames of 1/60 s each.
+  void RunFrames(std::int64_t count);
+
+  engine::World& world() { return instance_->world(); }
+  engine::KeyValueStore& store() { return store_.store(); }
+  // The process-wide game record.
+  game::GameState& state();
+
+ private:
+  void Launch();
+  void ReportNotice();
+
+  game::LaunchOptions launch_;
+  StoreHandle& store_;
+  TraceMode trace_;
+  std::ostream& out_;
+  std::ostream& log_;
+  std::unique_ptr<game::GameInstance> instance_;
+};
+
+}  // namespace headless

@@ -1,0 +1,92 @@
+#include "apps/headless/HeadlessPlayer.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "apps/headless/ContentCheck.h"
+#include "apps/headless/GameSession.h"
+#include "apps/headless/PlayerOptions.h"
+#include "apps/headless/Script.h"
+#include "apps/headless/ScriptRunner.h"
+#include "apps/headless/StoreHandle.h"
+
+namespace headless {
+namespace {
+
+std::optional<std::string> ReadAll(std::istream& in) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+std::optional<std::string> ReadScript(const PlayerOptions& options, std::istream& in) {
+  if (options.ReadsStandardInput()) return ReadAll(in);
+  std::ifstream file(options.script, std::ios::binary);
+  if (!file) return std::nullopt;
+  return ReadAll(file);
+}
+
+game::LaunchOptions LaunchOptionsFrom(const PlayerOptions& options) {
+  game::LaunchOptions launch;
+  launch.contentDir = options.contentDir;
+  launch.device =
+      engine::Device{options.screen.width, options.screen.height, options.language, false};
+  launch.seed = options.seed;
+  return launch;
+}
+
+}  // namespace
+
+int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                std::ostream& err, const std::filesystem::path& defaultContentDir) {
+  const OptionsOutcome parsed = ParsePlayerOptions(argc, argv, defaultContentDir, out, err);
+  if (!parsed.options) return parsed.exitCode;
+  const PlayerOptions& options = *parsed.options;
+  if (options.checkContent) return CheckContent(options.contentDir, out);
+
+  const std::string scriptName = options.ReadsStandardInput() ? "stdin" : options.script;
+  const auto text = ReadScript(options, in);
+  if (!text) {
+    err << scriptName << ": cannot read the script\n";
+    return kExitUsageError;
+  }
+  // The whole script is checked before anything runs: a typo at the end must not waste a run.
+  const Script script = ParseScript(*text);
+  if (!script.errors.empty()) {
+    for (const ScriptError& e : script.errors)
+      err << scriptName << ':' << e.line << ": " << e.message << '\n';
+    return kExitUsageError;
+  }
+
+  std::optional<StoreHandle> store;
+  try {
+    store = options.storeFile ? StoreHandle::OnFile(*options.storeFile) : StoreHandle::InMemory();
+  } catch (const std::runtime_error& e) {
+    err << "cannot open the store: " << e.what() << '\n';
+    return kExitUsageError;
+  }
+
+  std::optional<RunFailure> failure;
+  try {
+    GameSession session(LaunchOptionsFrom(options), *store, options.trace, out, err);
+    ScriptRunner runner(session, out);
+    failure = runner.Run(script);
+  } catch (const std::exception& e) {
+    out.flush();
+    err << scriptName << ": the game could not be launched: " << e.what() << '\n';
+    return kExitFailed;
+  }
+  out.flush();
+  if (failure) {
+    err << scriptName << ':' << failure->line << ": " << failure->command << ": " << failure->reason
+        << '\n';
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace headless

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <ostream>
+
+namespace headless {
+
+// Exit codes of the player.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;      // an expectation failed or a tap could not land
+inline constexpr int kExitUsageError = 2;  // bad command line, unreadable or malformed script
+
+// The whole player: reads the command line, then checks the content or parses the script in
+// full and plays it. Trace lines and reports go to `out`; failures, syntax errors, store notices
+// and the engine's log go to `err`. `in` is the script when none is named.
+int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                std::ostream& err, const std::filesystem::path& defaultContentDir);
+
+}  // namespace headless

@@ -1,0 +1,101 @@
+#include "apps/headless/PlayerOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace headless {
+namespace {
+
+constexpr const char* kProgram = "escape-headless";
+constexpr int kUsageError = 2;
+
+std::optional<int> ParseSide(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < 1 || value > kMaxScreenSide) return std::nullopt;
+  return value;
+}
+
+int UsageError(std::ostream& err, const std::string& message) {
+  err << kProgram << ": " << message << "\nRun with --help for more information.\n";
+  return kUsageError;
+}
+
+}  // namespace
+
+std::optional<ScreenSize> ParseScreenSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width = ParseSide(text.substr(0, x));
+  const auto height = ParseSide(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return ScreenSize{*width, *height};
+}
+
+OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
+                                  const std::filesystem::path& defaultContentDir, std::ostream& out,
+                                  std::ostream& err) {
+  PlayerOptions options;
+  options.contentDir = defaultContentDir;
+  std::string screen = "1080x1920";
+  std::string content = defaultContentDir.string();
+  std::string store;
+  bool trace = false;
+  bool traceAll = false;
+
+  CLI::App app(
+      "Plays the game without a window on a simulated clock, following a script of "
+      "commands, one a line.",
+      kProgram);
+  app.add_option("SCRIPT", options.script,
+                 "The script to play; standard input when absent or \"-\"");
+  auto* storeOption =
+      app.add_option("--store", store, "The SQLite store file; an in-memory store without it");
+  app.add_option("--screen", screen, "The screen size in pixels, WIDTHxHEIGHT")
+      ->capture_default_str();
+  app.add_option("--lang", options.language, "The device language code")->capture_default_str();
+  app.add_option("--seed", options.seed, "The seed of the game's random numbers")
+      ->capture_default_str();
+  app.add_flag("--trace", trace, "Print every delivered message");
+  app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
+  app.add_flag("--check-content", options.checkContent,
+               "Check the content, print every fault, and play nothing");
+  app.add_option("--content", content, "The content folder")->capture_default_str();
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return {std::nullopt, 0};
+  } catch (const CLI::ParseError& e) {
+    return {std::nullopt, UsageError(err, e.what())};
+  }
+
+  const auto size = ParseScreenSize(screen);
+  if (!size)
+    return {std::nullopt,
+            UsageError(err, "--screen: expected WIDTHxHEIGHT in pixels, each from 1 to " +
+                                std::to_string(kMaxScreenSide) + ", found \"" + screen + "\"")};
+  options.screen = *size;
+  if (options.language.empty())
+    return {std::nullopt, UsageError(err, "--lang: the language code is empty")};
+  if (options.checkContent && !options.script.empty())
+    return {std::nullopt, UsageError(err, "--check-content plays no script")};
+  if (storeOption->count() > 0) {
+    if (store.empty()) return {std::nullopt, UsageError(err, "--store: the file name is empty")};
+    options.storeFile = store;
+  }
+  std::error_code ec;
+  options.contentDir = content;
+  if (!std::filesystem::is_directory(options.contentDir, ec))
+    return {std::nullopt, UsageError(err, "--content: \"" + content + "\" is not a folder")};
+  options.trace = traceAll ? TraceMode::All : trace ? TraceMode::Delivered : TraceMode::Off;
+  return {std::move(options), 0};
+}
+
+}  // namespace headless

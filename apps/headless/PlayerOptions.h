@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "apps/headless/GameSession.h"
+
+namespace headless {
+
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
+// The largest screen side accepted, in pixels; more is surely a typing slip.
+inline constexpr int kMaxScreenSide = 32768;
+
+// Reads "WIDTHxHEIGHT" in pixels, each a whole number from 1 to kMaxScreenSide.
+std::optional<ScreenSize> ParseScreenSize(std::string_view text);
+
+// What the command line asks for.
+struct PlayerOptions {
+  std::string script;                              // a file; empty or "-" reads standard input
+  std::optional<std::filesystem::path> storeFile;  // in-memory store when absent
+  ScreenSize screen{1080, 1920};
+  std::string language = "en";
+  std::uint64_t seed = 1;
+  TraceMode trace = TraceMode::Off;
+  bool checkContent = false;
+  std::filesystem::path contentDir;
+
+  bool ReadsStandardInput() const { return script.empty() || script == "-"; }
+};
+
+// The options, or the exit code to end with at once: 0 after --help, 2 for a usage error (the
+// message is already written to `err`).
+struct OptionsOutcome {
+  std::optional<PlayerOptions> options;
+  int exitCode = 0;
+};
+
+OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
+                                  const std::filesystem::path& defaultContentDir, std::ostream& out,
+                                  std::ostream& err);
+
+}  // namespace headless

@@ -1,0 +1,276 @@
+#include "apps/headless/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "game/core/Const.h"
+
+namespace headless {
+namespace {
+
+struct Word {
+  std::string_view text;
+  std::size_t offset;  // where it starts in the line
+};
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// Splits a line into words; a word starting with '#' begins a comment that runs to the end.
+std::vector<Word> SplitWords(std::string_view line) {
+  std::vector<Word> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i == line.size() || line[i] == '#') break;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    words.push_back(Word{line.substr(start, i - start), start});
+  }
+  return words;
+}
+
+// The words from `first` on, as written (inner spacing kept).
+std::string RestOfLine(std::string_view line, const std::vector<Word>& words, std::size_t first) {
+  if (first >= words.size()) return {};
+  const Word& last = words.back();
+  return std::string(
+      line.substr(words[first].offset, last.offset + last.text.size() - words[first].offset));
+}
+
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+std::optional<int> ParseInt(std::string_view s) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// Plain decimal notation only ("2", "0.5", ".25"): no sign, exponent, "inf" or "nan".
+std::optional<double> ParseSeconds(std::string_view s) {
+  std::size_t digits = 0;
+  std::size_t dots = 0;
+  for (char c : s) {
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == '.')
+      ++dots;
+    else
+      return std::nullopt;
+  }
+  if (digits == 0 || dots > 1) return std::nullopt;
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// Parses one line's words into a command; the error explains the first fault of the line.
+class LineParser {
+ public:
+  LineParser(std::string_view line, std::vector<Word> words)
+      : line_(line), words_(std::move(words)) {}
+
+  std::optional<CommandAction> Parse(std::string& error) {
+    const std::string_view name = words_[0].text;
+    if (name == "wait") return Wait(error);
+    if (name == "tap") return Tap(error);
+    if (name == "print") return Print(error);
+    if (name == "restart") return Restart(error);
+    if (name == "expect") return Expect(error);
+    error = "unknown command " + Quoted(name);
+    return std::nullopt;
+  }
+
+ private:
+  std::size_t count() const { return words_.size(); }
+  std::string_view at(std::size_t i) const { return words_[i].text; }
+
+  // Checks the number of words; `usage` is the command's form for the message.
+  bool Arity(std::size_t min, std::size_t max, std::string_view usage, std::string& error) const {
+    if (count() >= min && count() <= max) return true;
+    error = (count() < min ? "too few words, expected: " : "too many words, expected: ") +
+            std::string(usage);
+    return false;
+  }
+
+  std::optional<int> Index(std::size_t word, int size, std::string_view what,
+                           std::string& error) const {
+    const auto value = ParseInt(at(word));
+    if (!value || *value < 0 || *value >= size) {
+      error = std::string(what) + " must be a whole number from 0 to " + std::to_string(size - 1) +
+              ", found " + Quoted(at(word));
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  std::optional<int> Number(std::size_t word, std::string_view what, std::string& error) const {
+    const auto value = ParseInt(at(word));
+    if (!value) error = std::string(what) + " must be a whole number, found " + Quoted(at(word));
+    return value;
+  }
+
+  std::optional<bool> Choice(std::size_t word, std::string_view no, std::string_view yes,
+                             std::string& error) const {
+    if (at(word) == yes) return true;
+    if (at(word) == no) return false;
+    error =
+        "expected " + std::string(yes) + " or " + std::string(no) + ", found " + Quoted(at(word));
+    return std::nullopt;
+  }
+
+  std::optional<ObjectPath> Path(std::size_t word, std::string& error) const {
+    return ObjectPath::Parse(at(word), error);
+  }
+
+  std::optional<CommandAction> Wait(std::string& error) {
+    if (!Arity(2, 2, "wait SECONDS", error)) return std::nullopt;
+    const auto seconds = ParseSeconds(at(1));
+    if (!seconds) {
+      error = "wait: " + Quoted(at(1)) + " is not a decimal number of seconds";
+      return std::nullopt;
+    }
+    if (*seconds > kMaxWaitSeconds) {
+      error = "wait: " + std::string(at(1)) + " seconds is longer than the longest wait of " +
+              std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds";
+      return std::nullopt;
+    }
+    return WaitCommand{static_cast<std::int64_t>(std::llround(*seconds * 60.0))};
+  }
+
+  std::optional<CommandAction> Tap(std::string& error) {
+    if (!Arity(2, 2, "tap PATH", error)) return std::nullopt;
+    auto path = Path(1, error);
+    if (!path) return std::nullopt;
+    return TapCommand{std::move(*path)};
+  }
+
+  std::optional<CommandAction> Print(std::string& error) {
+    if (!Arity(2, 3, "print state | print store | print tree [PATH]", error)) return std::nullopt;
+    const std::string_view what = at(1);
+    if (what == "tree") {
+      if (count() == 2) return PrintTreeCommand{};
+      auto path = Path(2, error);
+      if (!path) return std::nullopt;
+      return PrintTreeCommand{std::move(*path)};
+    }
+    if (what != "state" && what != "store") {
+      error = "print: unknown report " + Quoted(what) + ", expected state, store or tree";
+      return std::nullopt;
+    }
+    if (!Arity(2, 2, "print " + std::string(what), error)) return std::nullopt;
+    if (what == "state") return PrintStateCommand{};
+    return PrintStoreCommand{};
+  }
+
+  std::optional<CommandAction> Restart(std::string& error) {
+    if (!Arity(1, 1, "restart", error)) return std::nullopt;
+    return RestartCommand{};
+  }
+
+  std::optional<CommandAction> Expect(std::string& error) {
+    if (count() < 2) {
+      error = "expect: what is expected is missing";
+      return std::nullopt;
+    }
+    const std::string_view what = at(1);
+    if (what == "screen") {
+      if (!Arity(3, 3, "expect screen N", error)) return std::nullopt;
+      const auto screen = Number(2, "the screen", error);
+      if (!screen) return std::nullopt;
+      return ExpectScreenCommand{*screen};
+    }
+    if (what == "event") {
+      if (!Arity(4, 4, "expect event N on|off", error)) return std::nullopt;
+      const auto event = Index(2, game::Const::kEventCount, "the event", error);
+      if (!event) return std::nullopt;
+      const auto on = Choice(3, "off", "on", error);
+      if (!on) return std::nullopt;
+      return ExpectEventCommand{*event, *on};
+    }
+    if (what == "item") {
+      if (!Arity(4, 4, "expect item N STATE", error)) return std::nullopt;
+      const auto item = Index(2, game::Const::kItemInfoCount, "the item", error);
+      if (!item) return std::nullopt;
+      const std::string_view state = at(3);
+      if (state.size() != 1 || state[0] < '0' || state[0] > '9') {
+        error = "the item state must be one digit, found " + Quoted(state);
+        return std::nullopt;
+      }
+      return ExpectItemCommand{*item, state[0] - '0'};
+    }
+    if (what == "shown" || what == "hidden") {
+      if (!Arity(3, 3, "expect " + std::string(what) + " PATH", error)) return std::nullopt;
+      auto path = Path(2, error);
+      if (!path) return std::nullopt;
+      return ExpectShownCommand{std::move(*path), what == "shown"};
+    }
+    if (what == "store") {
+      if (!Arity(4, SIZE_MAX, "expect store KEY VALUE", error)) return std::nullopt;
+      std::string value = RestOfLine(line_, words_, 3);
+      if (value == "absent") return ExpectStoreCommand{std::string(at(2)), std::nullopt};
+      return ExpectStoreCommand{std::string(at(2)), std::move(value)};
+    }
+    if (what == "lock") {
+      if (!Arity(3, 3, "expect lock 0|1", error)) return std::nullopt;
+      const auto locked = Choice(2, "0", "1", error);
+      if (!locked) return std::nullopt;
+      return ExpectLockCommand{*locked};
+    }
+    if (what == "slot") {
+      if (!Arity(4, 4, "expect slot I N", error)) return std::nullopt;
+      const auto slot = Index(2, game::Const::kItemSlotCount, "the slot", error);
+      if (!slot) return std::nullopt;
+      const auto value = Number(3, "the slot value", error);
+      if (!value) return std::nullopt;
+      return ExpectSlotCommand{*slot, *value};
+    }
+    if (what == "text") {
+      if (!Arity(3, SIZE_MAX, "expect text PATH TEXT...", error)) return std::nullopt;
+      auto path = Path(2, error);
+      if (!path) return std::nullopt;
+      return ExpectTextCommand{std::move(*path), RestOfLine(line_, words_, 3)};
+    }
+    error = "expect: unknown expectation " + Quoted(what) +
+            ", expected screen, event, item, shown, hidden, store, lock, slot or text";
+    return std::nullopt;
+  }
+
+  std::string_view line_;
+  std::vector<Word> words_;
+};
+
+}  // namespace
+
+Script ParseScript(std::string_view text) {
+  Script script;
+  // A byte-order mark left by an editor is not part of the first command.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+
+    auto words = SplitWords(line);
+    if (words.empty()) continue;
+    std::string written = RestOfLine(line, words, 0);
+    std::string error;
+    LineParser parser(line, std::move(words));
+    if (auto action = parser.Parse(error))
+      script.commands.push_back(ScriptCommand{lineNumber, std::move(written), std::move(*action)});
+    else
+      script.errors.push_back(ScriptError{lineNumber, std::move(error)});
+  }
+  return script;
+}
+
+}  // namespace headless

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "apps/headless/ObjectPath.h"
+
+namespace headless {
+
+// The commands of a play script, one struct each, already checked and converted.
+struct WaitCommand {
+  std::int64_t frames = 0;  // round(seconds * 60)
+};
+struct TapCommand {
+  ObjectPath target;
+};
+struct PrintStateCommand {};
+struct PrintStoreCommand {};
+struct PrintTreeCommand {
+  std::optional<ObjectPath> root;  // all roots when absent
+};
+struct RestartCommand {};
+struct ExpectScreenCommand {
+  int screen = 0;
+};
+struct ExpectEventCommand {
+  int event = 0;
+  bool on = false;
+};
+struct ExpectItemCommand {
+  int item = 0;
+  int state = 0;
+};
+struct ExpectShownCommand {
+  ObjectPath target;
+  bool shown = true;  // false: expect hidden
+};
+struct ExpectStoreCommand {
+  std::string key;
+  std::optional<std::string> value;  // nullopt: the key must be missing
+};
+struct ExpectLockCommand {
+  bool locked = false;
+};
+struct ExpectSlotCommand {
+  int slot = 0;
+  int value = 0;
+};
+struct ExpectTextCommand {
+  ObjectPath target;
+  std::string text;
+};
+
+using CommandAction =
+    std::variant<WaitCommand, TapCommand, PrintStateCommand, PrintStoreCommand, PrintTreeCommand,
+                 RestartCommand, ExpectScreenCommand, ExpectEventCommand, ExpectItemCommand,
+                 ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
+                 ExpectTextCommand>;
+
+struct ScriptCommand {
+  int line = 0;      // 1-based line number in the script
+  std::string text;  // the command as written, without its comment
+  CommandAction action;
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+// A whole script: runnable only when it has no errors.
+struct Script {
+  std::vector<ScriptCommand> commands;
+  std::vector<ScriptError> errors;
+};
+
+// The longest single wait a script may ask for, in seconds; longer is surely a typing slip.
+inline constexpr double kMaxWaitSeconds = 3600.0;
+
+// Reads a whole script, collecting every syntax error with its line instead of stopping at the
+// first, so that an author sees them all at once.
+Script ParseScript(std::string_view text);
+
+}  // namespace headless

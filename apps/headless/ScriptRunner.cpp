@@ -1,0 +1,150 @@
+#include "apps/headless/ScriptRunner.h"
+
+#include <exception>
+
+#include "apps/headless/Reports.h"
+#include "apps/headless/StoreProbe.h"
+#include "apps/headless/TapAim.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "game/core/GameState.h"
+
+namespace headless {
+namespace {
+
+std::string Mismatch(std::string_view what, int actual, int expected) {
+  return std::string(what) + " is " + std::to_string(actual) + ", expected " +
+         std::to_string(expected);
+}
+
+std::string Quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
+
+}  // namespace
+
+std::optional<RunFailure> ScriptRunner::Run(const Script& script) {
+  for (const ScriptCommand& command : script.commands) {
+    std::optional<std::string> failure;
+    try {
+      failure = Execute(command.action);
+    } catch (const std::exception& e) {
+      failure = std::string("stopped by an error: ") + e.what();
+    }
+    if (failure) return RunFailure{command.line, command.text, std::move(*failure)};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Execute(const CommandAction& action) {
+  return std::visit([this](const auto& command) { return Do(command); }, action);
+}
+
+std::optional<std::string> ScriptRunner::Do(const WaitCommand& command) {
+  session_.RunFrames(command.frames);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const TapCommand& command) {
+  std::string failure;
+  engine::GameObject* target = command.target.Resolve(session_.world(), failure);
+  if (!target) return failure;
+  const TapAim aim = AimTap(session_.world(), *target);
+  if (!aim.lands()) return aim.failure;
+  // The press is this frame's input: it is delivered first, then the frame runs.
+  const engine::TapResult tap = engine::TapAt(session_.world(), aim.point);
+  if (!tap.pressed)
+    return "the button " + aim.button->gameObject().Path() + " did not take the tap";
+  session_.RunFrames(1);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintStateCommand&) {
+  WriteState(session_.state(), out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintStoreCommand&) {
+  WriteStore(session_.store(), out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintTreeCommand& command) {
+  const engine::GameObject* root = nullptr;
+  if (command.root) {
+    std::string failure;
+    root = command.root->Resolve(session_.world(), failure);
+    if (!root) return failure;
+  }
+  WriteTree(session_.world(), root, out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const RestartCommand&) {
+  session_.Restart();
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectScreenCommand& command) {
+  const int screen = session_.state().nowScreenNo;
+  if (screen == command.screen) return std::nullopt;
+  return Mismatch("the screen", screen, command.screen);
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectEventCommand& command) {
+  const bool on = session_.state().eventInfo[static_cast<std::size_t>(command.event)];
+  if (on == command.on) return std::nullopt;
+  return "event " + std::to_string(command.event) + " is " + (on ? "on" : "off");
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectItemCommand& command) {
+  const int state = session_.state().itemInfo[static_cast<std::size_t>(command.item)];
+  if (state == command.state) return std::nullopt;
+  return Mismatch("item " + std::to_string(command.item), state, command.state);
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectShownCommand& command) {
+  const engine::World& world = session_.world();
+  if (command.target.anywhere() && !command.shown) {
+    // Hidden by name: no shown object may carry it (a missing one is hidden too).
+    const auto shown = ObjectPath::ShownNamed(world, command.target.target());
+    if (shown.empty()) return std::nullopt;
+    return shown.front()->Path() + " is shown";
+  }
+  std::string failure;
+  const engine::GameObject* object = command.target.Resolve(world, failure);
+  if (!object) return failure;
+  const bool shown = object->activeInHierarchy();
+  if (shown == command.shown) return std::nullopt;
+  return object->Path() + (shown ? " is shown" : " is hidden");
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectStoreCommand& command) {
+  return CheckStored(session_.store(), command.key, command.value);
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectLockCommand& command) {
+  const bool locked = session_.state().onMoveLock;
+  if (locked == command.locked) return std::nullopt;
+  return std::string("the move lock is ") + (locked ? "1" : "0");
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectSlotCommand& command) {
+  const int value = session_.state().itemTBL[static_cast<std::size_t>(command.slot)];
+  if (value == command.value) return std::nullopt;
+  return Mismatch("slot " + std::to_string(command.slot), value, command.value);
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectTextCommand& command) {
+  std::string failure;
+  const engine::GameObject* object = command.target.Resolve(session_.world(), failure);
+  if (!object) return failure;
+  const auto* label = object->GetComponent<engine::Text>();
+  if (!label) return object->Path() + " has no Text";
+  const std::string shown = label->Shown();
+  if (shown == command.text) return std::nullopt;
+  return object->Path() + " shows " + Quoted(shown) + ", expected " + Quoted(command.text);
+}
+
+}  // namespace headless

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace headless {
+
+// Where a finger would tap an object and the button it would press, or why it cannot.
+struct TapAim {
+  glm::vec2 point{0.0f};
+  engine::Button* button = nullptr;
+  std::string failure;  // empty when the tap can land
+
+  bool lands() const { return failure.empty(); }
+};
+
+// A tap lands only where a real finger could press: the object is shown and on an active canvas,
+// the centre of its rectangle is on the screen, the top-most hittable graphic at that point is
+// the object or one of its children, and an interactable button with a handler takes it.
+TapAim AimTap(const engine::World& world, const engine::GameObject& target);
+
+}  // namespace headless

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenerFactory.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Graphic;
+
+// Tweeners for the properties of objects. Each reads and writes the object through a plain
+// pointer, so the tween that carries it must be bound to the object (BindTo, or the helpers
+// below), which the world kills when the object is destroyed.
+TweenerPtr LocalMoveTweener(GameObject& object, const glm::vec3& to, float seconds);
+TweenerPtr LocalMoveYTweener(GameObject& object, float toY, float seconds);
+TweenerPtr LocalRotateTweener(GameObject& object, const glm::vec3& toEuler, float seconds,
+                              RotateMode mode = RotateMode::Shortest);
+TweenerPtr PunchScaleTweener(GameObject& object, const glm::vec3& punch, float seconds, int vibrato,
+                             float elasticity);
+TweenerPtr ColorTweener(Graphic& graphic, const Color& to, float seconds);
+TweenerPtr FieldOfViewTweener(Camera& camera, float to, float seconds);
+
+// A new tween on the object's world, bound to the object.
+Tween& NewTweenOn(GameObject& object);
+
+}  // namespace engine

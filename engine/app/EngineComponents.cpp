@@ -1,0 +1,21 @@
+#include "engine/app/EngineComponents.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Register<AudioSource>("AudioSource");
+  registry.Register<Camera>("Camera");
+  registry.Register<Canvas>("Canvas");
+  registry.Register<Image>("Image");
+  registry.Register<Text>("Text");
+  registry.Register<Button>("Button");
+}
+
+}  // namespace engine

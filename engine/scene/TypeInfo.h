@@ -1,0 +1,179 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Arg.h"
+#include "engine/core/Data.h"
+#include "engine/core/Name.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace engine {
+
+// One authored field of a component class.
+struct FieldInfo {
+  std::string name;
+  std::string typeName;
+  // Assigns authored data to the field of a component; false with a reason when it does not fit.
+  std::function<bool(Component&, const Data&, std::string&)> assign;
+  // For reference fields: visits every object reference the field holds.
+  std::function<void(Component&, const std::function<void(ObjectRef&)>&)> visitRefs;
+};
+
+// A message handler: calls the member function with the argument, or returns false when the
+// argument is of a kind the handler does not take.
+using HandlerInvoker = std::function<bool(Component&, const Arg&)>;
+
+// The one description of a component class: its name, how to make one, its authored fields and
+// its message handlers. It serves the content loader, the messages and the content checker.
+struct TypeInfo {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::unordered_map<std::uint32_t, HandlerInvoker> handlers;  // keyed by message name id
+
+  const FieldInfo* FindField(std::string_view field) const {
+    for (const FieldInfo& f : fields)
+      if (f.name == field) return &f;
+    return nullptr;
+  }
+  const HandlerInvoker* FindHandler(Name message) const {
+    auto it = handlers.find(message.id());
+    return it == handlers.end() ? nullptr : &it->second;
+  }
+};
+
+namespace detail {
+
+template <class P>
+struct ArgReader;
+template <>
+struct ArgReader<int> {
+  static const int* Get(const Arg& a) { return a.AsInt(); }
+};
+template <>
+struct ArgReader<bool> {
+  static const bool* Get(const Arg& a) { return a.AsBool(); }
+};
+template <>
+struct ArgReader<std::string> {
+  static const std::string* Get(const Arg& a) { return a.AsString(); }
+};
+
+template <class V>
+struct IsVector : std::false_type {};
+template <class V>
+struct IsVector<std::vector<V>> : std::true_type {};
+
+}  // namespace detail
+
+// Fills a TypeInfo for the component class T; used inside T::Describe.
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  // An authored field. The member may belong to a base class of T.
+  template <class C, class V>
+  TypeBuilder& Field(const char* name, V C::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldInfo f;
+    f.name = name;
+    f.typeName = FieldCodec<V>::TypeName();
+    f.assign = [member](Component& c, const Data& d, std::string& error) {
+      V value{};
+      if (!FieldCodec<V>::Read(d, value, error)) return false;
+      static_cast<T&>(c).*member = std::move(value);
+      return true;
+    };
+    if constexpr (std::is_same_v<V, ObjectRef>) {
+      f.visitRefs = [member](Component& c, const std::function<void(ObjectRef&)>& visit) {
+        visit(static_cast<T&>(c).*member);
+      };
+    } else if constexpr (detail::IsVector<V>::value) {
+      if constexpr (std::is_same_v<typename V::value_type, ObjectRef>) {
+        f.visitRefs = [member](Component& c, const std::function<void(ObjectRef&)>& visit) {
+          for (ObjectRef& r : static_cast<T&>(c).*member) visit(r);
+        };
+      }
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // An enumerated field, authored by the names given.
+  template <class C, class E>
+  TypeBuilder& Enum(const char* name, E C::*member, std::vector<std::pair<std::string, E>> names) {
+    static_assert(std::is_base_of_v<C, T>);
+    FieldInfo f;
+    f.name = name;
+    f.typeName = "one of";
+    for (const auto& [n, v] : names) f.typeName += " " + n;
+    f.assign = [member, names](Component& c, const Data& d, std::string& error) {
+      for (const auto& [n, v] : names) {
+        if (d.IsString() && d.AsString() == n) {
+          static_cast<T&>(c).*member = v;
+          return true;
+        }
+      }
+      error = "expected one of the names of the field, found " + d.ToText();
+      return false;
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A message handler taking nothing (it then accepts and ignores any argument).
+  template <class C>
+  TypeBuilder& Handler(const char* message, void (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>);
+    info_.handlers[Name(message).id()] = [method](Component& c, const Arg&) {
+      (static_cast<T&>(c).*method)();
+      return true;
+    };
+    return *this;
+  }
+
+  // A message handler taking an int, a bool, a string, a float (an int is accepted and
+  // converted) or a record.
+  template <class C, class P>
+  TypeBuilder& Handler(const char* message, void (C::*method)(P)) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Plain = std::remove_cvref_t<P>;
+    info_.handlers[Name(message).id()] = [method](Component& c, const Arg& a) {
+      if constexpr (std::is_same_v<Plain, float>) {
+        if (const float* f = a.AsFloat()) {
+          (static_cast<T&>(c).*method)(*f);
+          return true;
+        }
+        if (const int* i = a.AsInt()) {
+          (static_cast<T&>(c).*method)(static_cast<float>(*i));
+          return true;
+        }
+        return false;
+      } else if constexpr (std::is_base_of_v<Record, Plain>) {
+        const Plain* r = a.AsRecord<Plain>();
+        if (!r) return false;
+        (static_cast<T&>(c).*method)(*r);
+        return true;
+      } else {
+        const Plain* v = detail::ArgReader<Plain>::Get(a);
+        if (!v) return false;
+        (static_cast<T&>(c).*method)(*v);
+        return true;
+      }
+    };
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+}  // namespace engine

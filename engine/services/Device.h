@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What the game may ask of the device it runs on.
+struct Device {
+  int screenWidth = 1080;             // pixels
+  int screenHeight = 1920;            // pixels
+  std::string systemLanguage = "en";  // a language code such as "ja", "zh-Hant" or "pt-BR"
+  bool developmentBuild = false;
+  bool multiTouch = true;  // the game switches it off; the input layer honours it
+};
+
+}  // namespace engine

@@ -1,0 +1,420 @@
+#include "engine/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cctype>
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "engine/store/DamagedStoreFile.h"
+
+namespace engine {
+namespace {
+
+// The type column of table kv.
+constexpr std::int64_t kIntType = 1;
+constexpr std::int64_t kFloatType = 2;
+constexpr std::int64_t kStringType = 3;
+
+// How long to wait for another process holding the file before giving up.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+
+void CloseDatabase(sqlite3* db) {
+  sqlite3_close_v2(db);
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string Lowercase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return result;
+}
+
+std::tm LocalTimeNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return local;
+}
+
+// SQLite turns a NaN into NULL and saves a REAL of integral value as an integer, which drops the
+// sign of -0. Those two are saved as their bit pattern in ival instead.
+bool RealKeepsExactly(float value) {
+  return !std::isnan(value) && !(value == 0.0f && std::signbit(value));
+}
+
+// Reads the value of one row of kv (columns key, type, ival, fval, sval); nullopt when the row
+// does not hold a value of its type, which only a damaged or foreign file does.
+std::optional<StoredValue> ReadValue(const SqliteStatement& row) {
+  switch (row.ColumnInt64(1)) {
+    case kIntType: {
+      if (row.ColumnType(2) != SQLITE_INTEGER) return std::nullopt;
+      const std::int64_t value = row.ColumnInt64(2);
+      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+      }
+      return StoredValue(static_cast<int>(value));
+    }
+    case kFloatType: {
+      const int columnType = row.ColumnType(3);
+      if (columnType == SQLITE_NULL) {
+        // A float that REAL cannot hold, saved as its bit pattern (see WriteChange).
+        if (row.ColumnType(2) != SQLITE_INTEGER) return std::nullopt;
+        const std::int64_t bits = row.ColumnInt64(2);
+        if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        return StoredValue(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+      }
+      if (columnType != SQLITE_FLOAT && columnType != SQLITE_INTEGER) return std::nullopt;
+      const double value = row.ColumnDouble(3);
+      if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
+      return StoredValue(static_cast<float>(value));
+    }
+    case kStringType:
+      if (row.ColumnType(4) != SQLITE_TEXT) return std::nullopt;
+      return StoredValue(std::string(row.ColumnText(4)));
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file) {
+  if (file.empty()) throw std::runtime_error("cannot open a store without a file name");
+  std::error_code error;
+  if (const std::filesystem::path parent = file.parent_path(); !parent.empty()) {
+    std::filesystem::create_directories(parent, error);
+    if (error) {
+      throw std::runtime_error("cannot create the folder " + parent.string() + " for store " +
+                               file.string() + ": " + error.message());
+    }
+  }
+
+  if (std::filesystem::exists(file, error)) {
+    if (auto store = Connect(file, false)) return {std::move(store), {}};
+    const std::filesystem::path setAside = SetAsideDamagedStore(file, LocalTimeNow());
+    auto fresh = Connect(file, true);
+    if (!fresh) throw std::runtime_error("store " + file.string() + " cannot be created afresh");
+    return {std::move(fresh), "store " + file.string() + " was damaged and has been set aside as " +
+                                  setAside.string() + "; starting with an empty store"};
+  }
+
+  auto fresh = Connect(file, true);
+  if (!fresh) throw std::runtime_error("store " + file.string() + " cannot be created");
+  return {std::move(fresh), {}};
+}
+
+std::filesystem::path SqliteStore::DefaultPath(std::string_view appName) {
+  const char* xdgDataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  return DefaultPathFor(appName, xdgDataHome ? xdgDataHome : "", home ? home : "");
+}
+
+std::filesystem::path SqliteStore::DefaultPathFor(std::string_view appName,
+                                                  std::string_view xdgDataHome,
+                                                  std::string_view home) {
+  // A relative XDG_DATA_HOME is invalid by the convention that defines it, and would save
+  // somewhere different depending on the working directory.
+  if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute()) {
+    return std::filesystem::path(xdgDataHome) / appName / "save.db";
+  }
+  if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / appName / "save.db";
+  return std::filesystem::path(".") / (std::string(appName) + "-save.db");
+}
+
+SqliteStore::SqliteStore(std::filesystem::path path, Database db)
+    : path_(std::move(path)), db_(std::move(db)) {}
+
+SqliteStore::~SqliteStore() = default;
+
+std::unique_ptr<SqliteStore> SqliteStore::Connect(const std::filesystem::path& file, bool create) {
+  sqlite3* raw = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int opened = sqlite3_open_v2(Utf8(file).c_str(), &raw, flags, nullptr);
+  // Owned from here on: sqlite3_open_v2 hands out a handle even when it fails.
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, Database(raw, &CloseDatabase)));
+  if (raw == nullptr) store->Fail("open", SQLITE_NOMEM);
+  if (!store->Proceed(opened, "open")) return nullptr;
+
+  bool tableExists = false;
+  if (!store->CheckIntegrity() || !store->CheckSchema(tableExists)) return nullptr;
+  if (tableExists && !store->LoadRows()) return nullptr;
+  if (!store->PrepareForWriting()) return nullptr;
+  return store;
+}
+
+bool SqliteStore::CheckIntegrity() {
+  sqlite3* db = db_.get();
+  // Until the file is known to be good, closing must not fold the log into it: a damaged file
+  // is set aside exactly as it was found.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+  SqliteStatement check(db, "PRAGMA quick_check");
+  if (!Proceed(check.status(), "check")) return false;
+  const int stepped = check.Step();
+  if (!Proceed(stepped, "check")) return false;
+  if (stepped != SQLITE_ROW || check.ColumnText(0) != "ok") return false;
+
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    throw std::runtime_error("store " + path_.string() + " is read-only");
+  }
+  return true;
+}
+
+bool SqliteStore::CheckSchema(bool& tableExists) {
+  sqlite3* db = db_.get();
+  SqliteStatement kind(db, "SELECT type FROM sqlite_master WHERE name = 'kv' COLLATE NOCASE");
+  if (!Proceed(kind.status(), "read the schema")) return false;
+  int stepped = kind.Step();
+  if (!Proceed(stepped, "read the schema")) return false;
+  tableExists = stepped == SQLITE_ROW;
+  if (!tableExists) return true;
+  if (kind.ColumnText(0) != "table") return false;
+
+  // Column name -> (declared type, part of the primary key).
+  const std::map<std::string, std::pair<std::string_view, bool>> expected = {
+      {"key", {"text", true}},   {"type", {"integer", false}}, {"ival", {"integer", false}},
+      {"fval", {"real", false}}, {"sval", {"text", false}},
+  };
+  SqliteStatement columns(db, "PRAGMA table_info(kv)");
+  if (!Proceed(columns.status(), "read the schema")) return false;
+  std::size_t matching = 0;
+  while ((stepped = columns.Step()) == SQLITE_ROW) {
+    auto column = expected.find(Lowercase(columns.ColumnText(1)));
+    if (column == expected.end()) return false;
+    const auto [type, inKey] = column->second;
+    if (Lowercase(columns.ColumnText(2)) != type || (columns.ColumnInt64(5) != 0) != inKey) {
+      return false;
+    }
+    ++matching;
+  }
+  if (!Proceed(stepped, "read the schema")) return false;
+  return matching == expected.size();
+}
+
+bool SqliteStore::LoadRows() {
+  SqliteStatement rows(db_.get(), "SELECT key, type, ival, fval, sval FROM kv");
+  if (!Proceed(rows.status(), "read")) return false;
+  int stepped = 0;
+  while ((stepped = rows.Step()) == SQLITE_ROW) {
+    if (rows.ColumnType(0) != SQLITE_TEXT || rows.ColumnType(1) != SQLITE_INTEGER) return false;
+    std::optional<StoredValue> value = ReadValue(rows);
+    if (!value) return false;
+    committed_.emplace(std::string(rows.ColumnText(0)), std::move(*value));
+  }
+  return Proceed(stepped, "read");
+}
+
+bool SqliteStore::PrepareForWriting() {
+  // With the log, a commit appends to one file; NORMAL syncs only at checkpoints, which keeps a
+  // flush cheap and still never corrupts the database (a power cut may only lose the last few).
+  if (!Run("PRAGMA journal_mode=WAL", "switch to the write-ahead log") ||
+      !Run("PRAGMA synchronous=NORMAL", "set the sync mode") ||
+      !Run(kCreateTable, "create table kv")) {
+    return false;
+  }
+  sqlite3* db = db_.get();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  upsert_ = SqliteStatement(
+      db, "INSERT OR REPLACE INTO kv(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)");
+  erase_ = SqliteStatement(db, "DELETE FROM kv WHERE key = ?1");
+  begin_ = SqliteStatement(db, "BEGIN IMMEDIATE");
+  commit_ = SqliteStatement(db, "COMMIT");
+  rollback_ = SqliteStatement(db, "ROLLBACK");
+  for (const SqliteStatement* statement : {&upsert_, &erase_, &begin_, &commit_, &rollback_}) {
+    if (!Proceed(statement->status(), "prepare for writing")) return false;
+  }
+  return true;
+}
+
+bool SqliteStore::Run(std::string_view sql, std::string_view doing) {
+  SqliteStatement statement(db_.get(), sql);
+  if (!Proceed(statement.status(), doing)) return false;
+  int stepped = 0;
+  while ((stepped = statement.Step()) == SQLITE_ROW) {
+  }
+  return Proceed(stepped, doing);
+}
+
+bool SqliteStore::Proceed(int resultCode, std::string_view doing) const {
+  if (resultCode == SQLITE_OK || resultCode == SQLITE_ROW || resultCode == SQLITE_DONE) return true;
+  const int primary = resultCode & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return false;
+  Fail(doing, resultCode);
+}
+
+std::string SqliteStore::FailureMessage(std::string_view doing, int resultCode) const {
+  std::string detail = sqlite3_errstr(resultCode);
+  if (db_) {
+    const char* message = sqlite3_errmsg(db_.get());
+    if (message != nullptr && detail != message) detail += std::string(" (") + message + ")";
+  }
+  return "store " + path_.string() + ": cannot " + std::string(doing) + ": " + detail;
+}
+
+void SqliteStore::Fail(std::string_view doing, int resultCode) const {
+  throw std::runtime_error(FailureMessage(doing, resultCode));
+}
+
+bool SqliteStore::HasKey(std::string_view key) const {
+  return Find(key) != nullptr;
+}
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+  return IntOr(Find(key), defaultValue);
+}
+
+float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
+  return FloatOr(Find(key), defaultValue);
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return StringOr(Find(key), defaultValue);
+}
+
+void SqliteStore::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
+
+void SqliteStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+void SqliteStore::DeleteKey(std::string_view key) {
+  if (committed_.find(key) != committed_.end()) {
+    Set(key, std::nullopt);
+  } else if (auto it = pending_.find(key); it != pending_.end()) {
+    // Never written to the file: forgetting the pending value is the whole deletion.
+    pending_.erase(it);
+  }
+}
+
+void SqliteStore::Flush() {
+  if (pending_.empty()) return;
+  int stepped = begin_.Step();
+  begin_.Reset();
+  if (stepped != SQLITE_DONE) Fail("start saving", stepped);
+  for (const auto& [key, change] : pending_) {
+    stepped = WriteChange(key, change);
+    if (stepped != SQLITE_DONE) break;
+  }
+  if (stepped == SQLITE_DONE) {
+    stepped = commit_.Step();
+    commit_.Reset();
+  }
+  if (stepped != SQLITE_DONE) {
+    // Keep the message of the failure itself, not that of the rollback.
+    const std::string message = FailureMessage("save", stepped);
+    RollBack();
+    throw std::runtime_error(message);
+  }
+
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    auto change = pending_.extract(it++);
+    if (change.mapped()) {
+      committed_.insert_or_assign(std::move(change.key()), std::move(*change.mapped()));
+    } else {
+      committed_.erase(change.key());
+    }
+  }
+}
+
+std::vector<std::string> SqliteStore::Keys() const {
+  // Both maps are sorted: merge them, the pending change winning where both have a key.
+  std::vector<std::string> keys;
+  keys.reserve(committed_.size() + pending_.size());
+  auto stored = committed_.begin();
+  auto change = pending_.begin();
+  while (stored != committed_.end() || change != pending_.end()) {
+    if (change == pending_.end() || (stored != committed_.end() && stored->first < change->first)) {
+      keys.push_back(stored->first);
+      ++stored;
+      continue;
+    }
+    if (stored != committed_.end() && stored->first == change->first) ++stored;
+    if (change->second) keys.push_back(change->first);
+    ++change;
+  }
+  return keys;
+}
+
+int SqliteStore::WriteChange(const std::string& key, const PendingChange& change) {
+  SqliteStatement& statement = change ? upsert_ : erase_;
+  int bound = statement.BindText(1, key);
+  if (change) {
+    const auto bind = [&bound](int result) {
+      if (bound == SQLITE_OK) bound = result;
+    };
+    // The other value columns stay NULL.
+    if (const int* value = std::get_if<int>(&*change)) {
+      bind(statement.BindInt64(2, kIntType));
+      bind(statement.BindInt64(3, *value));
+    } else if (const float* value = std::get_if<float>(&*change)) {
+      bind(statement.BindInt64(2, kFloatType));
+      if (RealKeepsExactly(*value)) {
+        // Every float is exactly a double, so it comes back bit for bit.
+        bind(statement.BindDouble(4, static_cast<double>(*value)));
+      } else {
+        bind(statement.BindInt64(3, std::bit_cast<std::uint32_t>(*value)));
+      }
+    } else {
+      bind(statement.BindInt64(2, kStringType));
+      bind(statement.BindText(5, std::get<std::string>(*change)));
+    }
+  }
+  const int stepped = bound == SQLITE_OK ? statement.Step() : bound;
+  statement.Reset();
+  return stepped;
+}
+
+void SqliteStore::RollBack() {
+  // Some failures end the transaction by themselves.
+  if (sqlite3_get_autocommit(db_.get()) != 0) return;
+  rollback_.Step();
+  rollback_.Reset();
+}
+
+const StoredValue* SqliteStore::Find(std::string_view key) const {
+  if (auto change = pending_.find(key); change != pending_.end()) {
+    return change->second ? &*change->second : nullptr;
+  }
+  auto stored = committed_.find(key);
+  return stored == committed_.end() ? nullptr : &stored->second;
+}
+
+void SqliteStore::Set(std::string_view key, PendingChange change) {
+  if (auto it = pending_.find(key); it != pending_.end()) {
+    it->second = std::move(change);
+  } else {
+    pending_.emplace(std::string(key), std::move(change));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Button;
+class Canvas;
+class GameObject;
+class World;
+
+// An axis-aligned rectangle in canvas units: origin at the canvas centre, y up.
+struct UiRect {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+  bool Contains(const glm::vec2& p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
+  glm::vec2 Center() const { return (min + max) * 0.5f; }
+  glm::vec2 Size() const { return max - min; }
+};
+
+// The canvas an object is drawn on (its nearest canvas ancestor or itself), or nullptr.
+Canvas* CanvasOf(const GameObject& object);
+// The object's rectangle on its canvas; nullopt when it is not on a canvas.
+std::optional<UiRect> RectInCanvas(const GameObject& object);
+// Conversions between canvas units and screen pixels (origin top left, y down).
+glm::vec2 CanvasToScreen(const Canvas& canvas, const glm::vec2& p);
+glm::vec2 ScreenToCanvas(const Canvas& canvas, const glm::vec2& pixel);
+// Where a finger aims to tap the object: the centre of its rectangle, in pixels.
+std::optional<glm::vec2> ScreenPointOf(const GameObject& object);
+
+struct TapResult {
+  GameObject* hit = nullptr;  // the top-most hit graphic's object
+  Button* button = nullptr;   // the button that takes the tap, if any
+  bool pressed = false;
+};
+
+// The top-most shown, hittable graphic under a screen point and the button that would take it.
+TapResult HitTest(const World& world, const glm::vec2& pixel);
+// A finger tap at a screen point: the button under it, if any, is pressed.
+TapResult TapAt(World& world, const glm::vec2& pixel);
+
+}  // namespace engine

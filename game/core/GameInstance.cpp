@@ -1,0 +1,32 @@
+#include "game/core/GameInstance.h"
+
+#include "engine/app/EngineComponents.h"
+#include "game/GameRegistration.h"
+#include "game/core/ApplicationController.h"
+
+namespace game {
+
+GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& store)
+    : content_(options.contentDir), localization_(options.contentDir / "localization") {
+  engine::RegisterEngineComponents(registry_);
+  RegisterGameComponents(registry_);
+  RegisterContentChecks(content_);
+  ApplicationController::ResetShared();
+  engine::World::Services services;
+  services.registry = &registry_;
+  services.content = &content_;
+  services.store = &store;
+  services.localization = &localization_;
+  services.device = options.device;
+  services.seed = options.seed;
+  world_ = std::make_unique<engine::World>(services);
+  // The loading scene's Starts run at launch, before the first frame.
+  world_->LoadSceneAdditive("loading");
+  world_->RunPendingStarts();
+}
+
+GameInstance::~GameInstance() {
+  world_.reset();
+}
+
+}  // namespace game

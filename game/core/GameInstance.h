@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/services/Device.h"
+#include "engine/services/Localization.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+namespace game {
+
+struct LaunchOptions {
+  std::filesystem::path contentDir;
+  engine::Device device;
+  std::uint64_t seed = 1;
+};
+
+// One launch of the game: the component registry, the content, the localisation and a world
+// that starts in the loading scene. The store belongs to the caller, so that a relaunch can
+// run on the same store. Creating an instance resets the process-wide game record, as a fresh
+// process would have it.
+class GameInstance {
+ public:
+  GameInstance(const LaunchOptions& options, engine::KeyValueStore& store);
+  ~GameInstance();
+  GameInstance(const GameInstance&) = delete;
+  GameInstance& operator=(const GameInstance&) = delete;
+
+  engine::World& world() { return *world_; }
+  engine::ContentLibrary& content() { return content_; }
+  // One frame of the given real duration (the game runs at time scale 1).
+  void Frame(float dt) { world_->Frame(dt); }
+
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+ private:
+  engine::ComponentRegistry registry_;
+  engine::ContentLibrary content_;
+  engine::Localization localization_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace game

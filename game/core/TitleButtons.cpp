@@ -1,0 +1,93 @@
+#include "game/core/TitleButtons.h"
+
+#include "engine/scene/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/core/TapFeedback.h"
+
+namespace game {
+namespace {
+void Show(const engine::ObjectRef& ref, bool on) {
+  if (ref) ref->SetActive(on);
+}
+// Title buttons punch less than the rest of the interface.
+constexpr float kTitlePunch = 0.2f;
+constexpr float kPunchSeconds = 0.2f;
+}  // namespace
+
+void TitleButtonObj::Describe(engine::TypeBuilder<TitleButtonObj>& b) {
+  b.Field("m_StartButtonObj", &TitleButtonObj::m_StartButtonObj)
+      .Field("m_LoadButtonObj", &TitleButtonObj::m_LoadButtonObj)
+      .Field("m_MoveButtonObj", &TitleButtonObj::m_MoveButtonObj);
+  b.Handler("OnMoveButton", &TitleButtonObj::OnMoveButton);
+}
+
+void TitleButtonObj::OnEnable() {
+  const bool saved = ApplicationController::Shared().saveGameOn != Const::SaveGame::DATA_NASHI;
+  Show(m_StartButtonObj, !saved);
+  Show(m_LoadButtonObj, saved);
+  Show(m_MoveButtonObj, saved);
+}
+
+void TitleButtonObj::OnMoveButton() {
+  SendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+  const bool startShown = m_StartButtonObj && m_StartButtonObj->activeSelf();
+  Show(m_StartButtonObj, !startShown);
+  Show(m_LoadButtonObj, startShown);
+}
+
+void TitleUIObj::Describe(engine::TypeBuilder<TitleUIObj>& b) {
+  b.Field("m_StartButtonTextObj", &TitleUIObj::m_StartButtonTextObj)
+      .Field("m_StartButtonTextARObj", &TitleUIObj::m_StartButtonTextARObj)
+      .Field("m_LoadButtonTextObj", &TitleUIObj::m_LoadButtonTextObj)
+      .Field("m_LoadButtonTextARObj", &TitleUIObj::m_LoadButtonTextARObj);
+  b.Handler("SetLocalize", &TitleUIObj::SetLocalize);
+}
+
+void TitleUIObj::SetLocalize() {
+  const bool arabic = ApplicationController::Shared().language == Const::Language::ARABIC;
+  Show(m_StartButtonTextObj, !arabic);
+  Show(m_StartButtonTextARObj, arabic);
+  Show(m_LoadButtonTextObj, !arabic);
+  Show(m_LoadButtonTextARObj, arabic);
+}
+
+void StartButton::Describe(engine::TypeBuilder<StartButton>& b) {
+  b.Handler("OnStartButton", &StartButton::OnStartButton);
+}
+
+void StartButton::OnStartButton() {
+  if (m_OnButton) return;
+  m_OnButton = true;
+  SendToTag("AudioMixerController", "PlayTapSound");
+  PunchTap(gameObject(), kTitlePunch, kPunchSeconds, [this] {
+    m_OnButton = false;
+    GameState& gs = ApplicationController::Shared();
+    if (gs.saveGameOn == Const::SaveGame::DATA_NASHI) {
+      SendToTag("ApplicationController", "DeleteDataProc");
+      gs.saveGameOn = Const::SaveGame::DATA_ARI;
+      world().store().SetInt(Const::StoreKey::SaveGameOn, gs.saveGameOn);
+      world().store().Flush();
+      SendToTag("UIController", "StartNewGame");
+    } else {
+      SendToTag("UIController", "DispNewGameKakuninBoard");
+    }
+  });
+}
+
+void LoadGameButton::Describe(engine::TypeBuilder<LoadGameButton>& b) {
+  b.Handler("OnLoadGameButton", &LoadGameButton::OnLoadGameButton);
+}
+
+void LoadGameButton::OnLoadGameButton() {
+  if (m_OnButton) return;
+  m_OnButton = true;
+  SendToTag("AudioMixerController", "PlayTapSound");
+  PunchTap(gameObject(), kTitlePunch, kPunchSeconds, [this] {
+    SendToTag("UIController", "StartLoadGame");
+    m_OnButton = false;
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "game/navigation/PanelWall.h"
+
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/Const.h"
+#include "game/core/StateQueries.h"
+
+namespace game {
+
+void PanelWall::Describe(engine::TypeBuilder<PanelWall>& b) {
+  using P = PanelWall;
+  b.Field("m_PanelWallCanvasParent", &P::m_PanelWallCanvasParent)
+      .Field("m_LeftButtonObj", &P::m_LeftButtonObj)
+      .Field("m_RightButtonObj", &P::m_RightButtonObj)
+      .Field("m_BackButtonObj", &P::m_BackButtonObj);
+  b.Handler("GameStartInitProc", &P::GameStartInitProc)
+      .Handler("OnScreenButton", &P::OnScreenButton)
+      .Handler("SetMoveButton", &P::SetMoveButton)
+      .Handler("SetBackButton", &P::SetBackButton)
+      .Handler("DispMoveButton", &P::DispMoveButton)
+      .Handler("UnDispMoveButton", &P::UnDispMoveButton)
+      .Handler("ClearScreen", &P::ClearScreen)
+      .Handler("UnDispScreen", &P::UnDispScreen)
+      .Handler("DispScreen", &P::DispScreen)
+      .Handler("OnLeftButton", &P::OnLeftButton)
+      .Handler("OnRightButton", &P::OnRightButton)
+      .Handler("OnBackButton", &P::OnBackButton);
+}
+
+namespace {
+std::vector<engine::GameObject*> ChildrenOf(const engine::ObjectRef& parent) {
+  std::vector<engine::GameObject*> list;
+  if (parent)
+    for (const auto& c : parent->children()) list.push_back(c.get());
+  return list;
+}
+void Show(const engine::ObjectRef& ref, bool on) {
+  if (ref) ref->SetActive(on);
+}
+}  // namespace
+
+void PanelWall::GameStartInitProc() {
+  backScreenTable.clear();
+  if (ApplicationController::Shared().onAspect34) {
+    if (m_LeftButtonObj) m_LeftButtonObj->localPosition = glm::vec3(-kTabletButtonX, 0, 0);
+    if (m_RightButtonObj) m_RightButtonObj->localPosition = glm::vec3(kTabletButtonX, 0, 0);
+  }
+  ScreenButtonProc(Const::kFirstScreen);
+}
+
+void PanelWall::OnScreenButton(int screenNo) {
+  ScreenButtonProc(screenNo);
+}
+
+void PanelWall::ScreenButtonProc(int n) {
+  GameState& gs = ApplicationController::Shared();
+  gs.beforeScreenNo = gs.nowScreenNo;
+  gs.nowScreenNo = n;
+  ClearScreen();
+  m_LeftNo = m_RightNo = m_BackNo = 0;
+  SendToTag("UIController", "DispLockImage", false);
+  engine::GameObject* parent = m_PanelWallCanvasParent.get();
+  if (!parent) return;
+  if (engine::GameObject* layer = world().Instantiate("Screen/Screen" + std::to_string(n), parent))
+    layer->localPosition = glm::vec3(0.0f);
+}
+
+void PanelWall::SetMoveButton(const MoveButtonInfo& info) {
+  m_LeftNo = info.leftNo;
+  m_RightNo = info.rightNo;
+  m_BackNo = info.backNo;
+  m_OnEventBack = info.onEventBack;
+  m_EventNo = info.eventNo;
+  m_EventBackNo = info.eventBackNo;
+  m_OnBeforeBack = info.onBeforeBack;
+  m_OnBackSendMessage = info.onBackSendMessage;
+  m_BackSendTag = info.backSendTag;
+  m_BackSendMessage = info.backSendMessage;
+  GameState& gs = ApplicationController::Shared();
+  // The table keeps the first way in: an existing entry is never overwritten.
+  if (info.onBeforeBack && gs.moveScreenButton != Const::MoveScreenButton::BACK &&
+      !backScreenTable.count(gs.nowScreenNo))
+    backScreenTable[gs.nowScreenNo] = gs.beforeScreenNo;
+  gs.moveScreenButton = Const::MoveScreenButton::NONE;
+}
+
+void PanelWall::SetBackButton(int screenNo) {
+  m_BackNo = screenNo;
+}
+
+void PanelWall::DispMoveButton() {
+  Show(m_LeftButtonObj, m_LeftNo != 0);
+  Show(m_RightButtonObj, m_RightNo != 0);
+  Show(m_BackButtonObj, m_BackNo != 0);
+}
+
+void PanelWall::UnDispMoveButton() {
+  ApplicationController::Shared().onMoveLock = true;
+  Show(m_LeftButtonObj, false);
+  Show(m_RightButtonObj, false);
+  Show(m_BackButtonObj, false);
+}
+
+void PanelWall::ClearScreen() {
+  for (engine::GameObject* layer : ChildrenOf(m_PanelWallCanvasParent)) world().Destroy(layer);
+}
+
+void PanelWall::UnDispScreen() {
+  for (engine::GameObject* layer : ChildrenOf(m_PanelWallCanvasParent)) layer->SetActive(false);
+}
+
+void PanelWall::DispScreen() {
+  for (engine::GameObject* layer : ChildrenOf(m_PanelWallCanvasParent)) layer->SetActive(true);
+}
+
+void PanelWall::OnLeftButton() {
+  if (ApplicationController::Shared().onMoveLock || m_LeftNo == 0) return;
+  ScreenButtonProc(m_LeftNo);
+}
+
+void PanelWall::OnRightButton() {
+  if (ApplicationController::Shared().onMoveLock || m_RightNo == 0) return;
+  ScreenButtonProc(m_RightNo);
+}
+
+void PanelWall::OnBackButton() {
+  GameState& gs = ApplicationController::Shared();
+  if (gs.onMoveLock || m_BackNo == 0) return;
+  gs.moveScreenButton = Const::MoveScreenButton::BACK;
+  if (m_OnBackSendMessage) SendToTag(m_BackSendTag, m_BackSendMessage);
+  int target = m_BackNo;
+  if (m_OnEventBack && IsEventOn(gs, m_EventNo)) {
+    target = m_EventBackNo;
+  } else if (auto it = backScreenTable.find(gs.nowScreenNo);
+             m_OnBeforeBack && it != backScreenTable.end()) {
+    target = it->second;
+    backScreenTable.erase(it);
+  }
+  ScreenButtonProc(target);
+}
+
+}  // namespace game
