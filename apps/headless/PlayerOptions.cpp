@@ -18,6 +18,15 @@ std::optional<int> ParseSide(std::string_view text) {
   return value;
 }
 
+// Digits only: the option parser would wrap "-1" round to the largest seed.
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 int UsageError(std::ostream& err, const std::string& message) {
   err << kProgram << ": " << message << "\nRun with --help for more information.\n";
   return kUsageError;
@@ -42,6 +51,7 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   std::string screen = "1080x1920";
   std::string content = defaultContentDir.string();
   std::string store;
+  std::string seed = "1";
   bool trace = false;
   bool traceAll = false;
 
@@ -56,8 +66,7 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   app.add_option("--screen", screen, "The screen size in pixels, WIDTHxHEIGHT")
       ->capture_default_str();
   app.add_option("--lang", options.language, "The device language code")->capture_default_str();
-  app.add_option("--seed", options.seed, "The seed of the game's random numbers")
-      ->capture_default_str();
+  app.add_option("--seed", seed, "The seed of the game's random numbers")->capture_default_str();
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
   app.add_flag("--check-content", options.checkContent,
@@ -82,6 +91,12 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
             UsageError(err, "--screen: expected WIDTHxHEIGHT in pixels, each from 1 to " +
                                 std::to_string(kMaxScreenSide) + ", found \"" + screen + "\"")};
   options.screen = *size;
+  const auto seedValue = ParseSeed(seed);
+  if (!seedValue)
+    return {std::nullopt,
+            UsageError(err, "--seed: expected a whole number from 0 to " +
+                                std::to_string(UINT64_MAX) + ", found \"" + seed + "\"")};
+  options.seed = *seedValue;
   if (options.language.empty())
     return {std::nullopt, UsageError(err, "--lang: the language code is empty")};
   if (options.checkContent && !options.script.empty())

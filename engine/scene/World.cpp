@@ -281,25 +281,26 @@ void World::Send(GameObject* target, std::string_view message, const Arg& arg) {
     return;
   }
   const Name name = Name::Find(message);
-  bool delivered = false;
-  bool wrongArg = false;
+  const std::string_view tag = target->tag_.empty() ? std::string_view() : target->tag_.str();
+  bool hasHandler = false;
   if (!name.empty()) {
-    // By index: a handler may add components to its own object.
-    for (std::size_t i = 0; i < target->components_.size(); ++i) {
-      Component* c = target->components_[i].get();
-      if (c->destroyed_) continue;
-      const HandlerInvoker* h = c->type().FindHandler(name);
-      if (!h) continue;
-      if ((*h)(*c, arg))
-        delivered = true;
-      else
-        wrongArg = true;
-    }
+    for (const auto& c : target->components_)
+      if (!c->destroyed_ && c->type().FindHandler(name)) hasHandler = true;
   }
-  if (trace_)
-    Trace(target, target->tag_.empty() ? std::string_view() : target->tag_.str(), message, arg,
-          delivered,
-          delivered ? nullptr : (wrongArg ? "argument of the wrong kind" : "no handler"));
+  if (!hasHandler) {
+    Trace(target, tag, message, arg, false, "no handler");
+    return;
+  }
+  // Traced before the handlers run, so that the messages they send follow it in the trace.
+  Trace(target, tag, message, arg, true, nullptr);
+  bool taken = false;
+  // By index: a handler may add components to its own object.
+  for (std::size_t i = 0; i < target->components_.size(); ++i) {
+    Component* c = target->components_[i].get();
+    if (c->destroyed_) continue;
+    if (const HandlerInvoker* h = c->type().FindHandler(name)) taken = (*h)(*c, arg) || taken;
+  }
+  if (!taken) Trace(target, tag, message, arg, false, "argument of the wrong kind");
 }
 
 void World::SendToTag(std::string_view tag, std::string_view message, const Arg& arg) {

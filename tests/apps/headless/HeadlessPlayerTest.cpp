@@ -21,7 +21,7 @@ struct Outcome {
 };
 
 // The player as a process sees it: arguments, standard input, and its two outputs.
-Outcome Run(std::vector<std::string> args, const std::string& input = "") {
+Outcome RunPlayer(std::vector<std::string> args, const std::string& input = "") {
   args.insert(args.begin(), "escape-headless");
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
@@ -38,20 +38,20 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 TEST(HeadlessPlayer, ScriptThatRunsThroughExitsWithZero) {
-  const Outcome o = Run({}, "wait 1\ntap //OpenButton\nexpect screen 0\nprint store\n");
+  const Outcome o = RunPlayer({}, "wait 1\ntap //OpenButton\nexpect screen 0\nprint store\n");
   EXPECT_EQ(o.exitCode, kExitOk) << o.err;
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, "");
 }
 
 TEST(HeadlessPlayer, FailureStopsTheRunAndNamesTheLine) {
-  const Outcome o = Run({"-"}, "print state\n# next\nexpect screen 5\nprint state\n");
+  const Outcome o = RunPlayer({"-"}, "print state\n# next\nexpect screen 5\nprint state\n");
   EXPECT_EQ(o.exitCode, kExitFailed);
   EXPECT_EQ(o.err, "stdin:3: expect screen 5: the screen is 0, expected 5\n");
   EXPECT_EQ(o.out.rfind("screen 0 0\n", 0), 0u);
   EXPECT_EQ(o.out.find("screen 0 0\n", 1), std::string::npos) << "ran past the failure";
 
-  const Outcome tap = Run({}, "tap Canvas/CoveredButton\n");
+  const Outcome tap = RunPlayer({}, "tap Canvas/CoveredButton\n");
   EXPECT_EQ(tap.exitCode, kExitFailed);
   EXPECT_EQ(tap.err,
             "stdin:1: tap Canvas/CoveredButton: Canvas/CoveredButton is covered by Canvas/Cover "
@@ -62,7 +62,7 @@ TEST(HeadlessPlayer, SyntaxErrorsAreAllReportedBeforeAnythingRuns) {
   engine::testing_support::ScratchDirectory dir;
   WriteFile(dir / "walk.play", "print state\nwait soon\ntap //OpenButton\nexpect lock 2\nfly\n");
   const std::string script = (dir / "walk.play").string();
-  const Outcome o = Run({"--trace-all", script});
+  const Outcome o = RunPlayer({"--trace-all", script});
   EXPECT_EQ(o.exitCode, kExitUsageError);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, script + ":2: wait: \"soon\" is not a decimal number of seconds\n" + script +
@@ -74,32 +74,32 @@ TEST(HeadlessPlayer, ScriptFileIsPlayedAndNamedInMessages) {
   engine::testing_support::ScratchDirectory dir;
   WriteFile(dir / "walk.play", "expect shown //OpenButton\r\nexpect event 1 on\r\n");
   const std::string script = (dir / "walk.play").string();
-  const Outcome o = Run({script});
+  const Outcome o = RunPlayer({script});
   EXPECT_EQ(o.exitCode, kExitFailed);
   EXPECT_EQ(o.err, script + ":2: expect event 1 on: event 1 is off\n");
 
-  const Outcome missing = Run({(dir / "none.play").string()});
+  const Outcome missing = RunPlayer({(dir / "none.play").string()});
   EXPECT_EQ(missing.exitCode, kExitUsageError);
   EXPECT_EQ(missing.err, (dir / "none.play").string() + ": cannot read the script\n");
 }
 
 TEST(HeadlessPlayer, TraceListsDeliveredMessagesAndDroppedOnesOnlyWhenAsked) {
   const std::string script = "wait 0.25\ntap //OpenButton\nprint tree Stage\n";
-  const Outcome all = Run({"--trace-all"}, script);
+  const Outcome all = RunPlayer({"--trace-all"}, script);
   EXPECT_EQ(all.exitCode, kExitOk) << all.err;
   // Trace lines and reports share standard output, in the order they happened.
   EXPECT_EQ(all.out, "0.250\tdoor\tOnOpen\t\tdropped: no handler\nStage\n  Prop\n");
 
-  const Outcome delivered = Run({"--trace"}, script);
+  const Outcome delivered = RunPlayer({"--trace"}, script);
   EXPECT_EQ(delivered.out, "Stage\n  Prop\n");
 }
 
 TEST(HeadlessPlayer, ScreenOptionReachesTheDevice) {
-  const Outcome o = Run({"--screen", "540x960"}, "tap Canvas/OffscreenButton\n");
+  const Outcome o = RunPlayer({"--screen", "540x960"}, "tap Canvas/OffscreenButton\n");
   EXPECT_EQ(o.exitCode, kExitFailed);
   EXPECT_NE(o.err.find("(720.0, 480.0) on a 540x960 screen"), std::string::npos) << o.err;
 
-  EXPECT_EQ(Run({"--screen", "540x0"}, "wait 1\n").exitCode, kExitUsageError);
+  EXPECT_EQ(RunPlayer({"--screen", "540x0"}, "wait 1\n").exitCode, kExitUsageError);
 }
 
 TEST(HeadlessPlayer, FileStoreIsReopenedOnRestart) {
@@ -111,8 +111,9 @@ TEST(HeadlessPlayer, FileStoreIsReopenedOnRestart) {
     opened.store->SetFloat("Volume", 0.5f);
     opened.store->Flush();
   }
-  const Outcome o = Run({"--store", file.string()},
-                        "expect store Count 7\nrestart\nexpect store Volume 0.5\nprint store\n");
+  const Outcome o =
+      RunPlayer({"--store", file.string()},
+                "expect store Count 7\nrestart\nexpect store Volume 0.5\nprint store\n");
   EXPECT_EQ(o.exitCode, kExitOk) << o.err;
   EXPECT_EQ(o.out, "Count = 7\nVolume = 0.5\n");
 }
@@ -121,7 +122,7 @@ TEST(HeadlessPlayer, DamagedStoreFileIsSetAsideWithANotice) {
   engine::testing_support::ScratchDirectory dir;
   const auto file = dir / "save.db";
   WriteFile(file, "this is not a database, not even close; it is just some text\n");
-  const Outcome o = Run({"--store", file.string()}, "expect store Count absent\n");
+  const Outcome o = RunPlayer({"--store", file.string()}, "expect store Count absent\n");
   EXPECT_EQ(o.exitCode, kExitOk) << o.err;
   EXPECT_NE(o.err.find("damaged"), std::string::npos) << o.err;
 }
@@ -129,13 +130,13 @@ TEST(HeadlessPlayer, DamagedStoreFileIsSetAsideWithANotice) {
 TEST(HeadlessPlayer, UnopenableStoreIsAUsageError) {
   engine::testing_support::ScratchDirectory dir;
   WriteFile(dir / "file", "");
-  const Outcome o = Run({"--store", (dir / "file" / "save.db").string()}, "wait 1\n");
+  const Outcome o = RunPlayer({"--store", (dir / "file" / "save.db").string()}, "wait 1\n");
   EXPECT_EQ(o.exitCode, kExitUsageError);
   EXPECT_EQ(o.err.rfind("cannot open the store: ", 0), 0u) << o.err;
 }
 
 TEST(HeadlessPlayer, CheckContentListsEveryFaultThenTheCount) {
-  const Outcome broken = Run({"--check-content", "--content", kFixtures + "/broken"});
+  const Outcome broken = RunPlayer({"--check-content", "--content", kFixtures + "/broken"});
   EXPECT_EQ(broken.exitCode, 1);
   std::vector<std::string> lines;
   std::istringstream text(broken.out);
@@ -148,7 +149,7 @@ TEST(HeadlessPlayer, CheckContentListsEveryFaultThenTheCount) {
   EXPECT_EQ(lines[1], "broken/scenes/loading.json: Canvas/Button: Button.m_Handlr: unknown field");
   EXPECT_EQ(lines[2].rfind("broken/templates/Door.json: not valid JSON", 0), 0u) << lines[2];
 
-  const Outcome clean = Run({"--check-content"});
+  const Outcome clean = RunPlayer({"--check-content"});
   EXPECT_EQ(clean.exitCode, 0);
   EXPECT_EQ(clean.out, "content ok\n");
 }

@@ -65,7 +65,8 @@ TEST_F(RoomPlay, TapLandsOnlyWhereAFingerCould) {
        "1080x1920 screen"},
       {"Canvas/CoveredButton", "Canvas/CoveredButton is covered by Canvas/Cover at (540.0, 960.0)"},
       // The badge drawn over the label takes the finger (it still presses the button).
-      {"Canvas/OpenButton/Label", "covered by Canvas/OpenButton/Badge"},
+      {"Canvas/OpenButton/Label",
+       "Canvas/OpenButton/Label is covered by Canvas/OpenButton/Badge at (540.0, 560.0)"},
       {"Canvas/Picture", "no button takes a tap on Canvas/Picture at (890.0, 760.0)"},
       {"Canvas/Caption", "nothing can be hit at (540.0, 1360.0), the centre of Canvas/Caption"},
       {"Canvas/LockedButton", "the button Canvas/LockedButton is not interactable"},
@@ -178,7 +179,7 @@ TEST_F(RoomPlay, ExpectationsCheckTheRecordTheSceneAndTheStore) {
       {"expect hidden //NoSuchThing", ""},
       {"expect shown Canvas/HiddenButton", "Canvas/HiddenButton is hidden"},
       {"expect shown //HiddenButton", "no shown object is named HiddenButton"},
-      {"expect shown //Twin", "2 shown objects are named Twin"},
+      {"expect shown //Twin", "2 shown objects are named Twin: Canvas/Twin, Canvas/Twin"},
       {"expect hidden Canvas/OpenButton", "Canvas/OpenButton is shown"},
       {"expect hidden //Once", "Canvas/Once is shown"},
       {"expect hidden Canvas/Nowhere", "no object at Canvas/Nowhere"},
@@ -218,7 +219,7 @@ TEST_F(RoomPlay, RestartRelaunchesOnTheSameStore) {
 }
 
 TEST_F(RoomPlay, PrintTreeShowsShownObjectsWithTagsAndComponents) {
-  EXPECT_EQ(Play("print tree Canvas/OpenButton\nprint tree //Panel\nprint tree Stage"), "");
+  EXPECT_EQ(Play("print tree Canvas/OpenButton\nprint tree Canvas/Panel\nprint tree Stage"), "");
   EXPECT_EQ(TakeOutput(),
             "OpenButton #door [Image, Button]\n"
             "  Label [Text \"Open\"]\n"

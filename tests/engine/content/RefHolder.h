@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace engine::content_test {
+
+// A component with the kinds of authored fields the loader must fill and resolve.
+class RefHolder : public Component {
+ public:
+  ObjectRef m_Target;
+  ObjectRef m_Other;
+  std::vector<ObjectRef> m_List;
+  float m_Speed = 1.0f;
+  std::string m_Label;
+
+  static void Describe(TypeBuilder<RefHolder>& b) {
+    b.Field("m_Target", &RefHolder::m_Target)
+        .Field("m_Other", &RefHolder::m_Other)
+        .Field("m_List", &RefHolder::m_List)
+        .Field("m_Speed", &RefHolder::m_Speed)
+        .Field("m_Label", &RefHolder::m_Label);
+  }
+};
+
+}  // namespace engine::content_test
