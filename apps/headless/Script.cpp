@@ -76,18 +76,34 @@ class LineParser {
   LineParser(std::string_view line, std::vector<Word> words)
       : line_(line), words_(std::move(words)) {}
 
+  // The command, or nullopt with the error prefixed by the words of the command recognised so
+  // far ("expect event: ...").
   std::optional<CommandAction> Parse(std::string& error) {
+    auto action = Dispatch(error);
+    if (!action && !context_.empty()) error = context_ + ": " + error;
+    return action;
+  }
+
+ private:
+  std::optional<CommandAction> Dispatch(std::string& error) {
     const std::string_view name = words_[0].text;
-    if (name == "wait") return Wait(error);
-    if (name == "tap") return Tap(error);
-    if (name == "print") return Print(error);
-    if (name == "restart") return Restart(error);
-    if (name == "expect") return Expect(error);
+    using Handler = std::optional<CommandAction> (LineParser::*)(std::string&);
+    const std::pair<std::string_view, Handler> commands[] = {
+        {"wait", &LineParser::Wait},     {"tap", &LineParser::Tap},
+        {"print", &LineParser::Print},   {"restart", &LineParser::Restart},
+        {"expect", &LineParser::Expect},
+    };
+    for (const auto& [command, handler] : commands) {
+      if (name != command) continue;
+      context_ = std::string(name);
+      return (this->*handler)(error);
+    }
     error = "unknown command " + Quoted(name);
     return std::nullopt;
   }
 
- private:
+  void Recognised(std::string_view word) { context_ += " " + std::string(word); }
+
   std::size_t count() const { return words_.size(); }
   std::string_view at(std::size_t i) const { return words_[i].text; }
 
@@ -133,11 +149,11 @@ class LineParser {
     if (!Arity(2, 2, "wait SECONDS", error)) return std::nullopt;
     const auto seconds = ParseSeconds(at(1));
     if (!seconds) {
-      error = "wait: " + Quoted(at(1)) + " is not a decimal number of seconds";
+      error = Quoted(at(1)) + " is not a decimal number of seconds";
       return std::nullopt;
     }
     if (*seconds > kMaxWaitSeconds) {
-      error = "wait: " + std::string(at(1)) + " seconds is longer than the longest wait of " +
+      error = std::string(at(1)) + " seconds is longer than the longest wait of " +
               std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds";
       return std::nullopt;
     }
@@ -155,15 +171,17 @@ class LineParser {
     if (!Arity(2, 3, "print state | print store | print tree [PATH]", error)) return std::nullopt;
     const std::string_view what = at(1);
     if (what == "tree") {
+      Recognised(what);
       if (count() == 2) return PrintTreeCommand{};
       auto path = Path(2, error);
       if (!path) return std::nullopt;
       return PrintTreeCommand{std::move(*path)};
     }
     if (what != "state" && what != "store") {
-      error = "print: unknown report " + Quoted(what) + ", expected state, store or tree";
+      error = "unknown report " + Quoted(what) + ", expected state, store or tree";
       return std::nullopt;
     }
+    Recognised(what);
     if (!Arity(2, 2, "print " + std::string(what), error)) return std::nullopt;
     if (what == "state") return PrintStateCommand{};
     return PrintStoreCommand{};
@@ -176,10 +194,13 @@ class LineParser {
 
   std::optional<CommandAction> Expect(std::string& error) {
     if (count() < 2) {
-      error = "expect: what is expected is missing";
+      error = "what is expected is missing";
       return std::nullopt;
     }
     const std::string_view what = at(1);
+    for (std::string_view known :
+         {"screen", "event", "item", "shown", "hidden", "store", "lock", "slot", "text"})
+      if (what == known) Recognised(what);
     if (what == "screen") {
       if (!Arity(3, 3, "expect screen N", error)) return std::nullopt;
       const auto screen = Number(2, "the screen", error);
@@ -237,13 +258,14 @@ class LineParser {
       if (!path) return std::nullopt;
       return ExpectTextCommand{std::move(*path), RestOfLine(line_, words_, 3)};
     }
-    error = "expect: unknown expectation " + Quoted(what) +
+    error = "unknown expectation " + Quoted(what) +
             ", expected screen, event, item, shown, hidden, store, lock, slot or text";
     return std::nullopt;
   }
 
   std::string_view line_;
   std::vector<Word> words_;
+  std::string context_;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/content/ContentLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "engine/core/Math.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -70,7 +73,7 @@ struct ContentLibrary::Builder {
   World& world;
   const ComponentRegistry& registry;
   std::vector<ContentError>& errors;
-  int depth = 0;
+  std::vector<std::string> including;  // templates being built, outermost first
 
   void Error(const std::string& file, const std::string& path, const std::string& field,
              const std::string& message) {
@@ -82,8 +85,11 @@ struct ContentLibrary::Builder {
                                             const std::string& fromPath) {
     const std::string file =
         lib.TemplateFile(name).lexically_relative(lib.root_.parent_path()).string();
-    if (depth > 32) {
-      Error(fromFile, fromPath, "template", "templates include each other: " + std::string(name));
+    if (std::find(including.begin(), including.end(), name) != including.end()) {
+      std::string cycle;
+      for (const std::string& t : including) cycle += t + " -> ";
+      Error(fromFile, fromPath, "template",
+            "templates include each other: " + cycle + std::string(name));
       return nullptr;
     }
     if (!lib.HasTemplate(name)) {
@@ -96,10 +102,10 @@ struct ContentLibrary::Builder {
       Error(file, "", "", parseError);
       return nullptr;
     }
-    ++depth;
+    including.emplace_back(name);
     std::vector<Component*> created;
     auto root = BuildObject(*entry, file, "", created);
-    --depth;
+    including.pop_back();
     if (root) ResolveRefs({root.get()}, created, file, false);
     return root;
   }
@@ -111,27 +117,40 @@ struct ContentLibrary::Builder {
       Error(file, parentPath, "", "an object must be a table, found " + entry.TypeName());
       return nullptr;
     }
-    std::string name = entry["name"].AsString();
+    const std::string name = entry["name"].AsString();
     std::shared_ptr<GameObject> object;
+    // An entry whose template cannot be built is still checked, on a stand-in that is dropped
+    // afterwards, so that its other faults are reported too.
+    bool dropped = false;
+    std::vector<Component*> droppedComponents;
     if (const Data* t = entry.Find("template")) {
-      if (!t->IsString()) {
-        Error(file, parentPath, "template", "expected a template name");
-        return nullptr;
+      // Until the template is built, an unnamed entry goes by the template's own name.
+      const std::string shownName =
+          name.empty() && t->IsString() ? std::filesystem::path(t->AsString()).filename().string()
+                                        : name;
+      const std::string includePath =
+          parentPath.empty() ? shownName : parentPath + "/" + shownName;
+      if (t->IsString())
+        object = BuildTemplate(t->AsString(), file, includePath);
+      else
+        Error(file, includePath, "template", "expected a template name");
+      if (object && !name.empty()) object->SetName(name);
+      if (!object) {
+        dropped = true;
+        object = std::make_shared<GameObject>(world, shownName.empty() ? "Object" : shownName);
       }
-      object =
-          BuildTemplate(t->AsString(), file, parentPath.empty() ? name : parentPath + "/" + name);
-      if (!object) return nullptr;
-      if (!name.empty()) object->SetName(name);
     } else {
-      if (name.empty()) name = "Object";
-      object = std::make_shared<GameObject>(world, name);
+      object = std::make_shared<GameObject>(world, name.empty() ? "Object" : name);
     }
+    std::vector<Component*>& made = dropped ? droppedComponents : created;
     const std::string path =
         parentPath.empty() ? object->name() : parentPath + "/" + object->name();
 
     for (const auto& [key, value] : entry.AsTable()) {
       if (!IsObjectKey(key)) Error(file, path, key, "unknown key");
     }
+    if (const Data* d = entry.Find("name"); d && !d->IsString())
+      Error(file, path, "name", "expected a string, found " + d->TypeName());
     if (const Data* d = entry.Find("tag")) {
       if (d->IsString())
         object->SetTag(d->AsString());
@@ -189,18 +208,18 @@ struct ContentLibrary::Builder {
         Error(file, path, "stretch", "expected true or false");
       }
     }
-    if (const Data* d = entry.Find("components")) ApplyComponents(*object, *d, file, path, created);
+    if (const Data* d = entry.Find("components")) ApplyComponents(*object, *d, file, path, made);
     if (const Data* d = entry.Find("children")) {
       if (!d->IsList()) {
         Error(file, path, "children", "expected a list of objects");
       } else {
         for (const Data& childEntry : d->AsList()) {
-          if (auto child = BuildObject(childEntry, file, path, created))
+          if (auto child = BuildObject(childEntry, file, path, made))
             object->AppendChildDetached(std::move(child));
         }
       }
     }
-    return object;
+    return dropped ? nullptr : object;
   }
 
   void ApplyComponents(GameObject& object, const Data& list, const std::string& file,
@@ -421,7 +440,8 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
     std::sort(files.begin(), files.end());
     return files;
   };
-  for (const fs::path& f : sortedJson(root_ / "scenes")) builder.BuildScene(f.stem().string());
+  for (const fs::path& f : sortedJson(root_ / "scenes"))
+    builder.BuildScene(f.lexically_relative(root_ / "scenes").replace_extension().generic_string());
   for (const fs::path& f : sortedJson(root_ / "templates")) {
     std::string name =
         f.lexically_relative(root_ / "templates").replace_extension().generic_string();
@@ -457,6 +477,12 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
       if (!value.IsString())
         errors.push_back(ContentError{relative(f), "", key, "expected a text"});
   }
+  // A fault in a template shows up once for the template and again for every file including
+  // it; list it once.
+  std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
+  std::erase_if(errors, [&seen](const ContentError& e) {
+    return !seen.emplace(e.file, e.objectPath, e.field, e.message).second;
+  });
   return errors;
 }
 

@@ -37,7 +37,9 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file, const std:
   const std::filesystem::path base = WithSuffix(file, std::string(".damaged-") + stamp);
   if (!TakenWithCompanions(base)) return base;
   for (int attempt = 2;; ++attempt) {
-    std::filesystem::path candidate = WithSuffix(base, "-" + std::to_string(attempt));
+    std::string suffix = "-";  // built in two steps: "-" + to_string trips a false warning at -O3
+    suffix += std::to_string(attempt);
+    std::filesystem::path candidate = WithSuffix(base, suffix);
     if (!TakenWithCompanions(candidate)) return candidate;
   }
 }

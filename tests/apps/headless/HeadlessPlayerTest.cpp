@@ -66,7 +66,7 @@ TEST(HeadlessPlayer, SyntaxErrorsAreAllReportedBeforeAnythingRuns) {
   EXPECT_EQ(o.exitCode, kExitUsageError);
   EXPECT_EQ(o.out, "");
   EXPECT_EQ(o.err, script + ":2: wait: \"soon\" is not a decimal number of seconds\n" + script +
-                       ":4: expected 1 or 0, found \"2\"\n" + script +
+                       ":4: expect lock: expected 1 or 0, found \"2\"\n" + script +
                        ":5: unknown command \"fly\"\n");
 }
 
