@@ -4,12 +4,9 @@
 #include <istream>
 #include <ostream>
 
-namespace headless {
+#include "apps/headless/ExitCode.h"
 
-// Exit codes of the player.
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;      // an expectation failed or a tap could not land
-inline constexpr int kExitUsageError = 2;  // bad command line, unreadable or malformed script
+namespace headless {
 
 // The whole player: reads the command line, then checks the content or parses the script in
 // full and plays it. Trace lines and reports go to `out`; failures, syntax errors, store notices

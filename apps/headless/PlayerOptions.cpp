@@ -2,34 +2,35 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdint>
+
+#include "apps/headless/ExitCode.h"
 
 namespace headless {
 namespace {
 
 constexpr const char* kProgram = "escape-headless";
-constexpr int kUsageError = 2;
 
-std::optional<int> ParseSide(std::string_view text) {
+// A whole number in plain digits: no sign (the option parser would wrap "-1" round to the
+// largest unsigned value), no spaces, nothing after it.
+template <class Number>
+std::optional<Number> ParseDigits(std::string_view text) {
   if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-  int value = 0;
+  Number value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < 1 || value > kMaxScreenSide) return std::nullopt;
   return value;
 }
 
-// Digits only: the option parser would wrap "-1" round to the largest seed.
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
-  std::uint64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+std::optional<int> ParseSide(std::string_view text) {
+  const auto value = ParseDigits<int>(text);
+  if (!value || *value < 1 || *value > kMaxScreenSide) return std::nullopt;
   return value;
 }
 
 int UsageError(std::ostream& err, const std::string& message) {
   err << kProgram << ": " << message << "\nRun with --help for more information.\n";
-  return kUsageError;
+  return kExitUsageError;
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
             UsageError(err, "--screen: expected WIDTHxHEIGHT in pixels, each from 1 to " +
                                 std::to_string(kMaxScreenSide) + ", found \"" + screen + "\"")};
   options.screen = *size;
-  const auto seedValue = ParseSeed(seed);
+  const auto seedValue = ParseDigits<std::uint64_t>(seed);
   if (!seedValue)
     return {std::nullopt,
             UsageError(err, "--seed: expected a whole number from 0 to " +

@@ -211,6 +211,12 @@ void World::Frame(float realDt) {
   clock_.time += static_cast<double>(deltaTime_);
   clock_.realTime += static_cast<double>(realDt);
 
+  // Tweens advance first, over the time that has just passed: a tween made at any point of the
+  // previous frame (by input, a Start, an Update or a sequence) existed for all of it, and one
+  // made during this frame waits for the next. A glide of 0.8 s thus ends exactly 0.8 s after
+  // the frame that started it.
+  tweens_.Update(deltaTime_, unscaledDeltaTime_);
+
   RunPendingStarts();
 
   updateList_.clear();
@@ -223,7 +229,6 @@ void World::Frame(float realDt) {
   }
 
   coroutines_.Tick();
-  tweens_.Update(deltaTime_, unscaledDeltaTime_);
   destroyed_.clear();
 
   if (pendingScene_ && pendingScene_->allowActivation && !pendingScene_->done) {

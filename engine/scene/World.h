@@ -79,8 +79,9 @@ class World {
   float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float timeScale = 1.0f;
-  // Runs one frame: Start of new components, Update, timed sequences, tweens, deferred
-  // destruction, then a pending scene switch. `realDt` is the unscaled frame time.
+  // Runs one frame: tweens over the time just passed, Start of new components, Update, timed
+  // sequences, deferred destruction, then a pending scene switch. `realDt` is the unscaled
+  // frame time.
   void Frame(float realDt);
 
   // --- objects
