@@ -30,19 +30,20 @@ void GameSession::RunFrames(std::int64_t count) {
 }
 
 void GameSession::Launch() {
-  instance_ = std::make_unique<game::GameInstance>(launch_, store_.store());
-  engine::World& world = instance_->world();
-  world.log().SetSink([this](engine::LogLevel level, std::string_view text) {
+  game::LaunchOptions launch = launch_;
+  launch.log = [this](engine::LogLevel level, std::string_view text) {
     const char* prefix = level == engine::LogLevel::Error     ? "error: "
                          : level == engine::LogLevel::Warning ? "warning: "
                                                               : "";
     log_ << prefix << text << '\n';
-  });
-  if (trace_ == TraceMode::Off) return;
-  const bool withDropped = trace_ == TraceMode::All;
-  world.SetTraceSink([this, withDropped](const engine::MessageTrace& trace) {
-    if (trace.delivered || withDropped) out_ << FormatTraceLine(trace) << '\n';
-  });
+  };
+  if (trace_ != TraceMode::Off) {
+    const bool withDropped = trace_ == TraceMode::All;
+    launch.trace = [this, withDropped](const engine::MessageTrace& trace) {
+      if (trace.delivered || withDropped) out_ << FormatTraceLine(trace) << '\n';
+    };
+  }
+  instance_ = std::make_unique<game::GameInstance>(launch, store_.store());
 }
 
 void GameSession::ReportNotice() {

@@ -61,18 +61,27 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
       "commands, one a line.",
       kProgram);
   app.add_option("SCRIPT", options.script,
-                 "The script to play; standard input when absent or \"-\"");
+                 "The script to play; standard input when absent or \"-\"")
+      ->type_name("FILE");
   auto* storeOption =
-      app.add_option("--store", store, "The SQLite store file; an in-memory store without it");
+      app.add_option("--store", store, "The SQLite store file; an in-memory store without it")
+          ->type_name("FILE");
   app.add_option("--screen", screen, "The screen size in pixels, WIDTHxHEIGHT")
+      ->type_name("WxH")
       ->capture_default_str();
-  app.add_option("--lang", options.language, "The device language code")->capture_default_str();
-  app.add_option("--seed", seed, "The seed of the game's random numbers")->capture_default_str();
+  app.add_option("--lang", options.language, "The device language code")
+      ->type_name("CODE")
+      ->capture_default_str();
+  app.add_option("--seed", seed, "The seed of the game's random numbers")
+      ->type_name("N")
+      ->capture_default_str();
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
   app.add_flag("--check-content", options.checkContent,
                "Check the content, print every fault, and play nothing");
-  app.add_option("--content", content, "The content folder")->capture_default_str();
+  app.add_option("--content", content, "The content folder")
+      ->type_name("DIR")
+      ->capture_default_str();
 
   try {
     app.parse(argc, argv);

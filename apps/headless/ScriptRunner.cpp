@@ -114,7 +114,9 @@ std::optional<std::string> ScriptRunner::Do(const ExpectShownCommand& command) {
   }
   std::string failure;
   const engine::GameObject* object = command.target.Resolve(world, failure);
-  if (!object) return failure;
+  // An object that does not exist (yet) is not shown: before the title scene has loaded,
+  // "expect hidden UICanvas/TitleUI" holds.
+  if (!object) return command.shown ? std::optional<std::string>(failure) : std::nullopt;
   const bool shown = object->activeInHierarchy();
   if (shown == command.shown) return std::nullopt;
   return object->Path() + (shown ? " is shown" : " is hidden");

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -126,11 +125,10 @@ struct ContentLibrary::Builder {
     std::vector<Component*> droppedComponents;
     if (const Data* t = entry.Find("template")) {
       // Until the template is built, an unnamed entry goes by the template's own name.
-      const std::string shownName =
-          name.empty() && t->IsString() ? std::filesystem::path(t->AsString()).filename().string()
+      const std::string shownName = name.empty() && t->IsString()
+                                        ? std::filesystem::path(t->AsString()).filename().string()
                                         : name;
-      const std::string includePath =
-          parentPath.empty() ? shownName : parentPath + "/" + shownName;
+      const std::string includePath = parentPath.empty() ? shownName : parentPath + "/" + shownName;
       if (t->IsString())
         object = BuildTemplate(t->AsString(), file, includePath);
       else

@@ -37,6 +37,9 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::unordered_map<std::uint32_t, HandlerInvoker> handlers;  // keyed by message name id
+  // Whether each handler takes an argument, known before any handler runs: a message is then
+  // traced once, as delivered or as dropped, ahead of whatever its handlers send in turn.
+  std::unordered_map<std::uint32_t, bool (*)(const Arg&)> argChecks;
 
   const FieldInfo* FindField(std::string_view field) const {
     for (const FieldInfo& f : fields)
@@ -46,6 +49,10 @@ struct TypeInfo {
   const HandlerInvoker* FindHandler(Name message) const {
     auto it = handlers.find(message.id());
     return it == handlers.end() ? nullptr : &it->second;
+  }
+  bool TakesArg(Name message, const Arg& arg) const {
+    auto it = argChecks.find(message.id());
+    return it != argChecks.end() && it->second(arg);
   }
 };
 
@@ -133,10 +140,12 @@ class TypeBuilder {
   template <class C>
   TypeBuilder& Handler(const char* message, void (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.handlers[Name(message).id()] = [method](Component& c, const Arg&) {
+    const std::uint32_t id = Name(message).id();
+    info_.handlers[id] = [method](Component& c, const Arg&) {
       (static_cast<T&>(c).*method)();
       return true;
     };
+    info_.argChecks[id] = [](const Arg&) { return true; };
     return *this;
   }
 
@@ -146,7 +155,16 @@ class TypeBuilder {
   TypeBuilder& Handler(const char* message, void (C::*method)(P)) {
     static_assert(std::is_base_of_v<C, T>);
     using Plain = std::remove_cvref_t<P>;
-    info_.handlers[Name(message).id()] = [method](Component& c, const Arg& a) {
+    const std::uint32_t id = Name(message).id();
+    info_.argChecks[id] = [](const Arg& a) {
+      if constexpr (std::is_same_v<Plain, float>)
+        return a.AsFloat() != nullptr || a.AsInt() != nullptr;
+      else if constexpr (std::is_base_of_v<Record, Plain>)
+        return a.AsRecord<Plain>() != nullptr;
+      else
+        return detail::ArgReader<Plain>::Get(a) != nullptr;
+    };
+    info_.handlers[id] = [method](Component& c, const Arg& a) {
       if constexpr (std::is_same_v<Plain, float>) {
         if (const float* f = a.AsFloat()) {
           (static_cast<T&>(c).*method)(*f);

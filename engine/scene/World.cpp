@@ -288,24 +288,28 @@ void World::Send(GameObject* target, std::string_view message, const Arg& arg) {
   const Name name = Name::Find(message);
   const std::string_view tag = target->tag_.empty() ? std::string_view() : target->tag_.str();
   bool hasHandler = false;
+  bool taken = false;
   if (!name.empty()) {
-    for (const auto& c : target->components_)
-      if (!c->destroyed_ && c->type().FindHandler(name)) hasHandler = true;
+    for (const auto& c : target->components_) {
+      if (c->destroyed_ || !c->type().FindHandler(name)) continue;
+      hasHandler = true;
+      taken = taken || c->type().TakesArg(name, arg);
+    }
   }
-  if (!hasHandler) {
-    Trace(target, tag, message, arg, false, "no handler");
+  if (!hasHandler || !taken) {
+    Trace(target, tag, message, arg, false,
+          hasHandler ? "argument of the wrong kind" : "no handler");
     return;
   }
   // Traced before the handlers run, so that the messages they send follow it in the trace.
   Trace(target, tag, message, arg, true, nullptr);
-  bool taken = false;
-  // By index: a handler may add components to its own object.
+  // By index: a handler may add components to its own object. A handler that does not take
+  // the argument skips it.
   for (std::size_t i = 0; i < target->components_.size(); ++i) {
     Component* c = target->components_[i].get();
     if (c->destroyed_) continue;
-    if (const HandlerInvoker* h = c->type().FindHandler(name)) taken = (*h)(*c, arg) || taken;
+    if (const HandlerInvoker* h = c->type().FindHandler(name)) (*h)(*c, arg);
   }
-  if (!taken) Trace(target, tag, message, arg, false, "argument of the wrong kind");
 }
 
 void World::SendToTag(std::string_view tag, std::string_view message, const Arg& arg) {

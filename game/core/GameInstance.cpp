@@ -20,6 +20,8 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   services.device = options.device;
   services.seed = options.seed;
   world_ = std::make_unique<engine::World>(services);
+  if (options.log) world_->log().SetSink(options.log);
+  if (options.trace) world_->SetTraceSink(options.trace);
   // The loading scene's Starts run at launch, before the first frame.
   world_->LoadSceneAdditive("loading");
   world_->RunPendingStarts();

@@ -20,6 +20,9 @@ struct LaunchOptions {
   std::filesystem::path contentDir;
   engine::Device device;
   std::uint64_t seed = 1;
+  // Installed before the loading scene starts, so that nothing of the launch is missed.
+  engine::World::TraceSink trace;
+  engine::Log::Sink log;
 };
 
 // One launch of the game: the component registry, the content, the localisation and a world

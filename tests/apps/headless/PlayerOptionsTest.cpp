@@ -28,7 +28,7 @@ Parsed Parse(std::vector<std::string> args) {
   return {std::move(outcome), out.str(), err.str()};
 }
 
-TEST(ScreenSize, AcceptsOnlyPositiveWidthByHeight) {
+TEST(HeadlessScreenSize, AcceptsOnlyPositiveWidthByHeight) {
   const auto size = ParseScreenSize("1536x2048");
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 1536);

@@ -182,7 +182,8 @@ TEST_F(RoomPlay, ExpectationsCheckTheRecordTheSceneAndTheStore) {
       {"expect shown //Twin", "2 shown objects are named Twin: Canvas/Twin, Canvas/Twin"},
       {"expect hidden Canvas/OpenButton", "Canvas/OpenButton is shown"},
       {"expect hidden //Once", "Canvas/Once is shown"},
-      {"expect hidden Canvas/Nowhere", "no object at Canvas/Nowhere"},
+      // A path that names nothing is not shown.
+      {"expect hidden Canvas/Nowhere", ""},
       {"expect shown Canvas/Nowhere", "no object at Canvas/Nowhere"},
       {"expect text Canvas/Title Fixture  Room", ""},
       {"expect text //Greeting Hello, room", ""},

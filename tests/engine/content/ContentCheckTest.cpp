@@ -72,8 +72,9 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
     const Data& items = d["items"];
     for (std::size_t i = 0; i < items.size(); ++i)
       if (items[i]["name"].AsString().empty())
-        out.push_back({"", "items[" + std::to_string(i) + "]", "name", "an item needs a name, "
-                                                                      "found it empty"});
+        out.push_back({"", "items[" + std::to_string(i) + "]", "name",
+                       "an item needs a name, "
+                       "found it empty"});
   });
   const std::vector<ContentError> errors = content.Check(registry);
 
@@ -83,8 +84,8 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
       if (e.file == f.file && e.objectPath == f.objectPath && e.field == f.field &&
           e.message.find(f.message) != std::string::npos)
         ++found;
-    EXPECT_EQ(found, 1) << f.file << ": " << f.objectPath << ": " << f.field << ": "
-                        << f.message << "\nall faults:\n"
+    EXPECT_EQ(found, 1) << f.file << ": " << f.objectPath << ": " << f.field << ": " << f.message
+                        << "\nall faults:\n"
                         << Describe(errors);
   }
   EXPECT_EQ(errors.size(), std::size(expected)) << Describe(errors);

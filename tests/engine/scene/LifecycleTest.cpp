@@ -132,15 +132,16 @@ TEST_F(LifecycleTest, ComponentHiddenBeforeItsFirstFrameStartsWhenShownAgain) {
   harness.RunFrames(2);
   probe->gameObject().SetActive(true);
   harness.RunFrames(1);
-  EXPECT_EQ(harness.TakeJournal(), (Journal{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable",
-                                            "A.Start", "A.Update"}));
+  EXPECT_EQ(harness.TakeJournal(),
+            (Journal{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnEnable", "A.Start", "A.Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyBeforeTheFirstFrameSkipsStartButStillReportsOnDestroy) {
   LifecycleProbe* probe = MakeProbe("A");
   world().Destroy(&probe->gameObject());
   harness.RunFrames(1);
-  EXPECT_EQ(harness.TakeJournal(), (Journal{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
+  EXPECT_EQ(harness.TakeJournal(),
+            (Journal{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ComponentThatNeverWokeIsNotToldOfItsDestruction) {

@@ -113,9 +113,9 @@ TEST_F(MessageTest, HandlersTakeTheArgumentsTheyDeclareAndDropTheRest) {
     EXPECT_EQ(traces[0].arg, c.arg.Describe());
     EXPECT_EQ(traces[0].delivered, c.handled != nullptr);
     EXPECT_EQ(traces[0].reason, c.reason ? c.reason : "");
-    EXPECT_EQ(harness.TakeJournal(), c.handled ? std::vector<std::string>{std::string("Safe ") +
-                                                                          c.handled}
-                                               : std::vector<std::string>{});
+    EXPECT_EQ(harness.TakeJournal(),
+              c.handled ? std::vector<std::string>{std::string("Safe ") + c.handled}
+                        : std::vector<std::string>{});
   }
   EXPECT_TRUE(harness.problems.empty());
 }

@@ -52,8 +52,8 @@ TEST_F(SceneSwitchTest, NewSceneReplacesTheOldOnlyAtTheEndOfTheFrameThatAllowsIt
             (Journal{"Hall.Update", "Lamp.Update", "Music.Update",  // the old scene's last frame
                      "Hall.OnDisable", "Lamp.OnDisable", "Hall.OnDestroy", "Lamp.OnDestroy",
                      "Music.OnDisable", "Music.OnDestroy",  // taken down
-                     "Study.Awake", "Desk.Awake", "Study.OnEnable", "Desk.OnEnable",
-                     "Study.Start", "Desk.Start"}));  // started right after the switch
+                     "Study.Awake", "Desk.Awake", "Study.OnEnable", "Desk.OnEnable", "Study.Start",
+                     "Desk.Start"}));  // started right after the switch
   harness.RunFrames(1);
   EXPECT_EQ(harness.TakeJournal(), (Journal{"Study.Update", "Desk.Update"}));
 }

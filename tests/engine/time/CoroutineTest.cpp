@@ -106,17 +106,16 @@ struct WaitCase {
   float seconds;
   float timeScale;
   bool real;
-  int framesBefore;   // frames played before the wait begins
-  int framesToWake;   // frames from the one the wait began in to the one it resumes in
+  int framesBefore;  // frames played before the wait begins
+  int framesToWake;  // frames from the one the wait began in to the one it resumes in
 };
 
 TEST_F(CoroutineTest, WaitResumesOnTheFirstFrameAtOrPastItsEnd) {
   const WaitCase cases[] = {
-      {0.5f, 1.0f, false, 0, 30},      {0.5f, 1.0f, false, 7, 30},
-      {0.5f, 1.0f, false, 6000, 30},   {1.0f / 60.0f, 1.0f, false, 3, 1},
-      {0.51f, 1.0f, false, 0, 31},     {2.0f, 1.0f, false, 11, 120},
-      {0.0f, 1.0f, false, 5, 1},       {0.5f, 0.5f, false, 0, 60},
-      {0.5f, 0.5f, true, 0, 30},       {0.25f, 2.0f, false, 0, 8},
+      {0.5f, 1.0f, false, 0, 30},        {0.5f, 1.0f, false, 7, 30},  {0.5f, 1.0f, false, 6000, 30},
+      {1.0f / 60.0f, 1.0f, false, 3, 1}, {0.51f, 1.0f, false, 0, 31}, {2.0f, 1.0f, false, 11, 120},
+      {0.0f, 1.0f, false, 5, 1},         {0.5f, 0.5f, false, 0, 60},  {0.5f, 0.5f, true, 0, 30},
+      {0.25f, 2.0f, false, 0, 8},
   };
   for (const WaitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.seconds << " s at scale " << c.timeScale

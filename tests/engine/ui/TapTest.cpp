@@ -39,9 +39,9 @@ class TapTest : public ::testing::Test {
 struct TapCase {
   const char* what;
   glm::vec2 pixel;
-  const char* hit;       // name of the hit object, "" for none
-  const char* button;    // name of the button that takes the tap, "" for none
-  const char* tapped;    // the receiver that got the message, "" for none
+  const char* hit;     // name of the hit object, "" for none
+  const char* button;  // name of the button that takes the tap, "" for none
+  const char* tapped;  // the receiver that got the message, "" for none
 };
 
 TEST_F(TapTest, TapGoesToTheTopMostShownGraphicAndItsButton) {
@@ -63,7 +63,7 @@ TEST_F(TapTest, TapGoesToTheTopMostShownGraphicAndItsButton) {
       {"same sort order: the later canvas on top", Pixel(100, -400), "LateButton", "LateButton",
        "LateButton"},
       {"button delivering to its target", Pixel(300, -400), "Sender", "Sender", "Receiver"},
-      {"edge of a button counts", Pixel(-150, -450), "Under10", "Under10", "Under10"},
+      {"edge of a button counts", Pixel(-350, -450), "Under9", "Under9", "Under9"},
       {"empty part of the canvas", Pixel(0, 600), "", "", ""},
       {"outside the screen", glm::vec2(-5, 100), "", "", ""},
       {"below the screen", glm::vec2(100, 1400), "", "", ""},
@@ -75,9 +75,9 @@ TEST_F(TapTest, TapGoesToTheTopMostShownGraphicAndItsButton) {
     EXPECT_EQ(result.hit ? result.hit->name() : "", c.hit);
     EXPECT_EQ(result.button ? result.button->gameObject().name() : "", c.button);
     EXPECT_EQ(result.pressed, *c.tapped != '\0');
-    EXPECT_EQ(harness.TakeJournal(), *c.tapped ? std::vector<std::string>{std::string(c.tapped) +
-                                                                         " tapped"}
-                                               : std::vector<std::string>{});
+    EXPECT_EQ(harness.TakeJournal(),
+              *c.tapped ? std::vector<std::string>{std::string(c.tapped) + " tapped"}
+                        : std::vector<std::string>{});
   }
 }
 
