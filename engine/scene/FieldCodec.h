@@ -127,8 +127,9 @@ struct FieldCodec<Color> {
   }
 };
 
-// A reference to another object, authored as its path below the root of the file it is in
-// ("" is the root itself). The loader resolves it once the whole tree exists.
+// A reference to another object, authored as its path below the root of the template it is in
+// ("." is that root itself) or, in a scene, as a path from a root's name; "" or null refers to
+// nothing. The loader resolves it once the whole tree exists.
 template <>
 struct FieldCodec<ObjectRef> {
   static const char* TypeName() { return "object reference"; }

@@ -68,13 +68,8 @@ void GameObject::SetParent(GameObject* parent) {
     world_->AttachRoot(self);
   const bool nowActive = activeInHierarchy();
   if (wasActive && !nowActive) {
-    // Deactivation callbacks expect the object still active; they ran before the move in the
-    // engine this mirrors, and a component cannot tell the difference here.
-    active_ = true;
-    GameObject* keep = parent_;
-    parent_ = nullptr;
+    // Hidden by the move: its components hear of it afterwards, already at the new place.
     world_->OnDeactivated(*this);
-    parent_ = keep;
   } else if (!wasActive && nowActive) {
     world_->OnActivated(*this);
   }

@@ -45,8 +45,8 @@ bool CoroutineRunner::Ready(const Co::promise_type& p) const {
   switch (p.wait) {
     case Co::promise_type::Wait::None:
       return true;
-    // A wait begun during a frame's updates would otherwise end in that frame's own pass when
-    // it is shorter than the tolerance; like every wait it lasts at least until the next frame.
+    // A timed wait lasts at least until the next frame, as a wait of frames does; otherwise one
+    // begun during a frame's updates and shorter than the tolerance would end in that frame.
     case Co::promise_type::Wait::Seconds:
       return clock_.frame > p.waitBegan && clock_.time + kTimeTolerance >= p.wakeAt;
     case Co::promise_type::Wait::RealSeconds:

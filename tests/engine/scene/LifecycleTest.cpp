@@ -160,7 +160,7 @@ TEST_F(LifecycleTest, AwakeThatHidesItsOwnObjectGetsNoEnableOrDisable) {
   LifecycleProbe* probe = world().AddComponent<LifecycleProbe>(*object);
   auto hideOnWake = world().CreateObject("B", object.get());
   LifecycleProbe* hider = world().AddComponent<LifecycleProbe>(*hideOnWake);
-  // Awake cannot be hooked from outside, so hide through the first Awake's journal line.
+  // Awake cannot be hooked from outside; B hides itself on the journal line its Awake writes.
   harness.world.log().SetSink([this, hider](LogLevel, std::string_view text) {
     harness.journal.emplace_back(text);
     if (text == "B.Awake") hider->gameObject().SetActive(false);

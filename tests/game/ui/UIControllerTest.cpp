@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/Const.h"
+#include "game/items/ItemRecords.h"
+#include "tests/game/flow/InPlay.h"
+
+namespace game {
+namespace {
+
+using test::DriverOptions;
+using test::GameDriver;
+
+const std::string kTitle = "UICanvas/TitleUI";
+const std::string kGame = "UICanvas/Game";
+const std::string kClear = "UICanvas/Clear";
+const std::string kLockImage = "UICanvas/Game/LockImage";
+
+class UIShell : public test::InPlay {
+ protected:
+  bool MusicPlaying() {
+    return game.Object("GameController/Music").GetComponent<engine::AudioSource>()->isPlaying();
+  }
+  int MessagesTo(const std::string& path) {
+    const auto& all = game.messages();
+    return static_cast<int>(std::count_if(
+        all.begin(), all.end(), [&](const test::SeenMessage& m) { return m.receiver == path; }));
+  }
+};
+
+TEST_F(UIShell, OneViewAtATimeAndTheTitleClearsThePlay) {
+  EXPECT_FALSE(game.Shown(kTitle));
+  EXPECT_TRUE(game.Shown(kGame));
+  EXPECT_FALSE(game.Shown(kClear));
+  EXPECT_TRUE(MusicPlaying());
+
+  TapAreaAndSettle("ToCounter");
+  game.SendToTag("UIController", "DispTitle");
+  EXPECT_TRUE(game.Shown(kTitle));
+  EXPECT_FALSE(game.Shown(kGame));
+  EXPECT_FALSE(game.Shown(kClear));
+  EXPECT_EQ(State().nowScreenNo, 0);
+  EXPECT_TRUE(game.Object(test::kScreenLayers).children().empty());
+  EXPECT_TRUE(CameraAtView(Const::CameraPos::TITLE));
+  EXPECT_FALSE(MusicPlaying());
+  // Back on the title the saved game is offered.
+  EXPECT_TRUE(game.Shown(kTitle + "/TitleButtons/LoadButton"));
+}
+
+TEST_F(UIShell, LockIconShowsLockedAndHidesWithoutTellingTheIcon) {
+  game.SendToTag("UIController", "DispLockImage", true);
+  EXPECT_TRUE(game.Shown(kLockImage));
+  EXPECT_EQ(game.Object(kLockImage).GetComponent<engine::Image>()->m_Sprite, "lock_closed");
+  EXPECT_EQ(game.CountReaching(kLockImage, "LockKey"), 1);
+
+  game.SendToTag("UIController", "UnlockLockImageNoSound");
+  EXPECT_EQ(game.Object(kLockImage).GetComponent<engine::Image>()->m_Sprite, "lock_open");
+
+  game.ClearMessages();
+  game.SendToTag("UIController", "DispLockImage", false);
+  EXPECT_FALSE(game.Shown(kLockImage));
+  EXPECT_EQ(MessagesTo(kLockImage), 0);
+
+  // Every screen load hides it too.
+  game.SendToTag("UIController", "DispLockImage", true);
+  TapAreaAndSettle("ToCounter");
+  EXPECT_FALSE(game.Shown(kLockImage));
+}
+
+TEST_F(UIShell, CinemaHidesTheMenuAndLocksUntilItEnds) {
+  const std::string menu = "UICanvas/Game/MenuButtonGroup";
+  game.SendToTag("UIController", "StartCinema");
+  EXPECT_FALSE(game.Shown(menu));
+  EXPECT_TRUE(game.Shown("UICanvas/Game/Cinema"));
+  EXPECT_TRUE(State().onMoveLock);
+  EXPECT_FALSE(game.Shown(test::kLeftButton));
+
+  game.SendToTag("UIController", "EndCinema");
+  EXPECT_TRUE(game.Shown(menu));
+  EXPECT_FALSE(game.Shown("UICanvas/Game/Cinema"));
+  EXPECT_FALSE(State().onMoveLock);
+  EXPECT_TRUE(game.Shown(test::kLeftButton));
+  EXPECT_TRUE(game.Shown(test::kRightButton));
+}
+
+TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
+  const std::vector<std::pair<const char*, const char*>> openers = {
+      {"DispMenuBoard", "Board/MenuBoard"},
+      {"DispSoundBoard", "Board/SoundBoard"},
+      {"DispLanguageBoard", "Board/LanguageBoard"},
+      {"DispNewGameKakuninBoard", "Board/NewGameKakuninBoard"},
+      {"DispHowToPlayBoard", "Board/HowToPlayBoard"},
+      {"DispSpecialThanksBoard", "Board/SpecialThanksBoard"},
+      {"DispHintBoard", "Board/HintBoard"},
+      {"DispAnswerBoard", "Board/AnswerBoard"},
+      {"DispWatchAdsBoard", "Board/WatchAdsBoard"},
+      {"DispWatchAdsAnswerBoard", "Board/WatchAdsAnswerBoard"},
+      {"DispErrorAdsBoard", "Board/ErrorAdsBoard"},
+      {"DispTestSkipBoard", "Board/TestSkipBoard"},
+      {"DispZoomMemoBoard", "Board/ZoomMemoBoard"},
+      {"DispZoomBookBoard", "Board/ZoomBookBoard"},
+      {"DispJewelLoupeBoard", "Board/JewelLoupeBoard"},
+      {"DispZoomMissionMemoBoard", "Board/ZoomMissionMemoBoard"},
+  };
+  const GameState before = State();
+  game.ClearLog();
+  for (const auto& [message, board] : openers) {
+    game.SendToTag("UIController", message);
+    game.SendToTag("UIController", message);
+  }
+  game.SendToTag("UIController", "DispZoomItemBoard", ZoomItemInfo(10, 1));
+  game.SendToTag("UIController", "DispZoomItemBoard", ZoomItemInfo(10, 1));
+  game.Frames(2);
+
+  ASSERT_EQ(game.log().size(), openers.size() + 1);
+  for (const auto& [message, board] : openers) {
+    const auto& log = game.log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [&](const std::string& line) {
+                              return line.find(std::string("\"") + board + "\"") !=
+                                     std::string::npos;
+                            }),
+              1)
+        << message;
+  }
+  EXPECT_TRUE(game.Object("UICanvas/Boards").children().empty());
+  EXPECT_TRUE(game.Object("UICanvas/ItemBoards").children().empty());
+  EXPECT_TRUE(game.Shown(kGame));
+  EXPECT_EQ(State(), before);
+}
+
+struct BannerCase {
+  const char* device;
+  const char* picture;  // the one child shown, or nullptr when the banner is hidden
+};
+
+class TitleBanner : public ::testing::TestWithParam<BannerCase> {};
+
+TEST_P(TitleBanner, ShowsThePictureOfTheDeviceScriptWhateverTheGameLanguage) {
+  GameDriver game(DriverOptions{.language = GetParam().device});
+  game.ToTitle();
+  const std::string banner = kTitle + "/LineBanner";
+  const auto check = [&] {
+    ASSERT_EQ(game.Shown(banner), GetParam().picture != nullptr);
+    if (!GetParam().picture) return;
+    for (const char* child : {"ImageJPN", "ImageKR", "ImageCH"})
+      EXPECT_EQ(game.Object(banner + "/" + child).activeSelf(),
+                std::string(child) == GetParam().picture)
+          << child;
+  };
+  check();
+  // The player picks another language in the game; the banner still follows the device.
+  game.state().language = Const::Language::JAPANESE;
+  game.SendToTag("UIController", "DispTitle");
+  check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TitleBanner,
+                         ::testing::Values(BannerCase{"ko", "ImageKR"},
+                                           BannerCase{"ko-KR", "ImageKR"},
+                                           BannerCase{"ja", "ImageJPN"},
+                                           BannerCase{"zh-Hant-TW", "ImageCH"},
+                                           BannerCase{"zh-CN", "ImageCH"},
+                                           BannerCase{"en", nullptr}, BannerCase{"fr", nullptr}));
+
+// ------------------------------------------------------------------ boards in the shell
+
+class ShellBoards : public ::testing::Test {
+ protected:
+  ShellBoards() : game(DriverOptions{.content = ESCAPE_TEST_FIXTURES "/game/shell"}) {}
+  void SetUp() override { game.ToTitle(); }
+  engine::GameObject* Tagged(const char* tag) { return game.world().FindWithTag(tag); }
+
+  GameDriver game;
+};
+
+TEST_F(ShellBoards, AnswerBoardClosesAnOpenHintBoardFirstAndOpensOnlyOnce) {
+  game.SendToTag("UIController", "DispHintBoard");
+  game.SendToTag("UIController", "DispHintBoard");
+  ASSERT_NE(Tagged("HintBoard"), nullptr);
+  EXPECT_EQ(game.Object("UICanvas/Boards").children().size(), 1u) << "one hint board at a time";
+
+  bool answerOpenAtClose = true;
+  int closes = 0;
+  game.world().SetTraceSink([&](const engine::MessageTrace& t) {
+    if (t.message == "CloseProc" && t.receiver && t.receiver->CompareTag("HintBoard")) {
+      ++closes;
+      answerOpenAtClose = Tagged("AnswerBoard") != nullptr;
+    }
+  });
+  game.SendToTag("UIController", "DispAnswerBoard");
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(answerOpenAtClose);
+  ASSERT_NE(Tagged("AnswerBoard"), nullptr);
+  EXPECT_EQ(Tagged("AnswerBoard")->parent(), &game.Object("UICanvas/Boards"));
+
+  game.SendToTag("UIController", "DispAnswerBoard");
+  EXPECT_EQ(closes, 1) << "a second answer board is not opened, so nothing is closed";
+  EXPECT_EQ(game.world().FindAllWithTag("AnswerBoard").size(), 1u);
+}
+
+TEST_F(ShellBoards, ZoomBoardReplacesTheOpenOneAndGetsItsItem) {
+  engine::GameObject& cameras = game.Object("Room/RoomController/ItemCameraGrp");
+  ASSERT_TRUE(cameras.activeSelf());
+  game.SendToTag("UIController", "DispZoomItemBoard", ZoomItemInfo(Const::Item::PICKEL, 1));
+  engine::GameObject* item = Tagged("ZoomItemBoard");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->name(), "ZoomItemBoard");
+  EXPECT_EQ(item->parent(), &game.Object("UICanvas/ItemBoards"));
+  EXPECT_FALSE(cameras.activeSelf());
+  const auto dispItem = std::find_if(
+      game.messages().begin(), game.messages().end(),
+      [](const test::SeenMessage& m) { return m.message == "DispItem"; });
+  ASSERT_NE(dispItem, game.messages().end());
+  EXPECT_EQ(dispItem->receiver, "UICanvas/ItemBoards/ZoomItemBoard");
+  EXPECT_EQ(dispItem->arg, "item=22 zoom=1");
+
+  game.SendToTag("UIController", "DispZoomMemoBoard");
+  EXPECT_TRUE(item->destroyed());
+  const auto open = game.world().FindAllWithTag("ZoomItemBoard");
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open.front()->name(), "ZoomMemoBoard");
+}
+
+}  // namespace
+}  // namespace game
