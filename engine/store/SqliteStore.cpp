@@ -74,7 +74,8 @@ std::optional<StoredValue> ReadValue(const SqliteStatement& row) {
       if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         return std::nullopt;
       }
-      return StoredValue(static_cast<int>(value));
+      return std::optional<StoredValue>(std::in_place, std::in_place_type<int>,
+                                        static_cast<int>(value));
     }
     case kFloatType: {
       const int columnType = row.ColumnType(3);
@@ -83,16 +84,19 @@ std::optional<StoredValue> ReadValue(const SqliteStatement& row) {
         if (row.ColumnType(2) != SQLITE_INTEGER) return std::nullopt;
         const std::int64_t bits = row.ColumnInt64(2);
         if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-        return StoredValue(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        return std::optional<StoredValue>(std::in_place, std::in_place_type<float>,
+                                          std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
       }
       if (columnType != SQLITE_FLOAT && columnType != SQLITE_INTEGER) return std::nullopt;
       const double value = row.ColumnDouble(3);
       if (std::isfinite(value) && std::fabs(value) > FLT_MAX) return std::nullopt;
-      return StoredValue(static_cast<float>(value));
+      return std::optional<StoredValue>(std::in_place, std::in_place_type<float>,
+                                        static_cast<float>(value));
     }
     case kStringType:
       if (row.ColumnType(4) != SQLITE_TEXT) return std::nullopt;
-      return StoredValue(std::string(row.ColumnText(4)));
+      return std::optional<StoredValue>(std::in_place, std::in_place_type<std::string>,
+                                        row.ColumnText(4));
     default:
       return std::nullopt;
   }
