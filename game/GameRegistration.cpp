@@ -10,6 +10,7 @@
 #include "game/gimmicks/LockImageObj.h"
 #include "game/navigation/PanelWall.h"
 #include "game/navigation/ScreenButtons.h"
+#include "game/navigation/ScreenLinkCheck.h"
 #include "game/navigation/ScreenController.h"
 #include "game/navigation/SetCameraPos.h"
 #include "game/ui/UIController.h"
@@ -45,6 +46,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
 void RegisterContentChecks(engine::ContentLibrary& content) {
   content.AddDataValidator(SetCameraPos::kTableName, &SetCameraPos::Validate);
   content.AddDataValidator(RoomItemSize::kTableName, &RoomItemSize::Validate);
+  content.AddContentCheck(&CheckScreenLinks);
 }
 
 }  // namespace game

@@ -415,6 +415,19 @@ bool ContentLibrary::LoadScene(World& world, std::string_view name) {
   return !raw.empty();
 }
 
+std::vector<std::string> ContentLibrary::TemplateNames(std::string_view folder) const {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  const fs::path base = root_ / "templates";
+  std::error_code ec;
+  if (!fs::is_directory(base / folder, ec)) return names;
+  for (const auto& e : fs::recursive_directory_iterator(base / folder, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json")
+      names.push_back(e.path().lexically_relative(base).replace_extension().generic_string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void ContentLibrary::AddDataValidator(std::string name, DataValidator validator) {
   validators_[std::move(name)] = std::move(validator);
 }
@@ -476,6 +489,7 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
       if (!value.IsString())
         errors.push_back(ContentError{relative(f), "", key, "expected a text"});
   }
+  for (const ContentCheck& check : checks_) check(*this, errors);
   // A fault in a template shows up once for the template and again for every file including
   // it; list it once.
   std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;

@@ -45,6 +45,11 @@ class ContentLibrary {
   // Checks of data assets beyond their syntax, registered by the game per asset name.
   using DataValidator = std::function<void(const Data&, std::vector<ContentError>&)>;
   void AddDataValidator(std::string name, DataValidator validator);
+  // Checks across files (every link to a screen leads to a template, say), run last by Check.
+  using ContentCheck = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
+  void AddContentCheck(ContentCheck check) { checks_.push_back(std::move(check)); }
+  // The names of every template below a folder of the templates ("Screen"), sorted.
+  std::vector<std::string> TemplateNames(std::string_view folder) const;
 
   // Reads every scene, template and data asset and builds each tree in a scratch world,
   // returning every fault at once.
@@ -56,6 +61,7 @@ class ContentLibrary {
   std::map<std::string, std::optional<Data>, std::less<>> files_;
   std::map<std::string, std::string, std::less<>> fileErrors_;
   std::map<std::string, DataValidator, std::less<>> validators_;
+  std::vector<ContentCheck> checks_;
 };
 
 }  // namespace engine
