@@ -107,8 +107,7 @@ engine::TapResult GameDriver::Tap(std::string_view path) {
   return engine::TapAt(world(), *point);
 }
 
-void GameDriver::SendToTag(std::string_view tag, std::string_view message,
-                           const engine::Arg& arg) {
+void GameDriver::SendToTag(std::string_view tag, std::string_view message, const engine::Arg& arg) {
   world().SendToTag(tag, message, arg);
 }
 

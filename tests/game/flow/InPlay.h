@@ -63,16 +63,16 @@ class InPlay : public ::testing::Test {
     engine::Camera& camera = MainCamera();
     const glm::vec3 pos = camera.gameObject().localPosition;
     const glm::vec3 euler = camera.gameObject().localEulerAngles();
-    const float turn = std::abs(glm::dot(camera.gameObject().localRotation,
-                                         engine::EulerToQuat(view.cameraRotate)));
+    const float turn = std::abs(
+        glm::dot(camera.gameObject().localRotation, engine::EulerToQuat(view.cameraRotate)));
     const float fov = view.FieldOfViewFor(State());
     if (glm::distance(pos, view.cameraPos) > 1e-4f || turn < 1.0f - 1e-6f ||
         std::abs(camera.m_FieldOfView - fov) > 1e-3f)
       return ::testing::AssertionFailure()
              << "camera at (" << pos.x << ", " << pos.y << ", " << pos.z << ") turned (" << euler.x
-             << ", " << euler.y << ", " << euler.z << ") fov " << camera.m_FieldOfView
-             << "; view " << key << " is at (" << view.cameraPos.x << ", " << view.cameraPos.y
-             << ", " << view.cameraPos.z << ") turned (" << view.cameraRotate.x << ", "
+             << ", " << euler.y << ", " << euler.z << ") fov " << camera.m_FieldOfView << "; view "
+             << key << " is at (" << view.cameraPos.x << ", " << view.cameraPos.y << ", "
+             << view.cameraPos.z << ") turned (" << view.cameraRotate.x << ", "
              << view.cameraRotate.y << ", " << view.cameraRotate.z << ") fov " << fov;
     return ::testing::AssertionSuccess();
   }

@@ -97,12 +97,13 @@ TEST_P(ShellSwitches, FirstMatchWinsFromTheThirdEventDownToTheItem) {
   EXPECT_EQ(Tap("Switches", GetParam().events, GetParam().selectedItem), GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Priorities, ShellSwitches,
-    ::testing::Values(SwitchCase{{}, -1, 110}, SwitchCase{{}, 5, 114}, SwitchCase{{}, 6, 110},
-                      SwitchCase{{1}, -1, 111}, SwitchCase{{1}, 5, 111}, SwitchCase{{2}, 5, 112},
-                      SwitchCase{{1, 2}, -1, 112}, SwitchCase{{3}, -1, 113},
-                      SwitchCase{{1, 3}, -1, 113}, SwitchCase{{1, 2, 3}, 5, 113}));
+INSTANTIATE_TEST_SUITE_P(Priorities, ShellSwitches,
+                         ::testing::Values(SwitchCase{{}, -1, 110}, SwitchCase{{}, 5, 114},
+                                           SwitchCase{{}, 6, 110}, SwitchCase{{1}, -1, 111},
+                                           SwitchCase{{1}, 5, 111}, SwitchCase{{2}, 5, 112},
+                                           SwitchCase{{1, 2}, -1, 112}, SwitchCase{{3}, -1, 113},
+                                           SwitchCase{{1, 3}, -1, 113},
+                                           SwitchCase{{1, 2, 3}, 5, 113}));
 
 TEST_F(ShellTapArea, ItemAreaNeitherMovesNorSendsUntilItsItemIsSelected) {
   EXPECT_EQ(Tap("NeedsItem", {}), 100);

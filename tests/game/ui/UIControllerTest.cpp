@@ -213,9 +213,9 @@ TEST_F(ShellBoards, ZoomBoardReplacesTheOpenOneAndGetsItsItem) {
   EXPECT_EQ(item->name(), "ZoomItemBoard");
   EXPECT_EQ(item->parent(), &game.Object("UICanvas/ItemBoards"));
   EXPECT_FALSE(cameras.activeSelf());
-  const auto dispItem = std::find_if(
-      game.messages().begin(), game.messages().end(),
-      [](const test::SeenMessage& m) { return m.message == "DispItem"; });
+  const auto dispItem =
+      std::find_if(game.messages().begin(), game.messages().end(),
+                   [](const test::SeenMessage& m) { return m.message == "DispItem"; });
   ASSERT_NE(dispItem, game.messages().end());
   EXPECT_EQ(dispItem->receiver, "UICanvas/ItemBoards/ZoomItemBoard");
   EXPECT_EQ(dispItem->arg, "item=22 zoom=1");
