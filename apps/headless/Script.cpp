@@ -141,6 +141,19 @@ class LineParser {
     return std::nullopt;
   }
 
+  // A decimal number that may be negative, for positions and sizes.
+  std::optional<double> Signed(std::size_t word, std::string_view what, std::string& error) const {
+    std::string_view text = at(word);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    auto value = ParseSeconds(text);
+    if (!value) {
+      error = std::string(what) + " must be a decimal number, found " + Quoted(at(word));
+      return std::nullopt;
+    }
+    return negative ? -*value : *value;
+  }
+
   std::optional<ObjectPath> Path(std::size_t word, std::string& error) const {
     return ObjectPath::Parse(at(word), error);
   }
@@ -198,8 +211,8 @@ class LineParser {
       return std::nullopt;
     }
     const std::string_view what = at(1);
-    for (std::string_view known :
-         {"screen", "event", "item", "shown", "hidden", "store", "lock", "slot", "text"})
+    for (std::string_view known : {"screen", "event", "item", "shown", "hidden", "store", "lock",
+                                   "slot", "text", "position", "size", "flag"})
       if (what == known) Recognised(what);
     if (what == "screen") {
       if (!Arity(3, 3, "expect screen N", error)) return std::nullopt;
@@ -258,8 +271,46 @@ class LineParser {
       if (!path) return std::nullopt;
       return ExpectTextCommand{std::move(*path), RestOfLine(line_, words_, 3)};
     }
+    if (what == "position") {
+      if (!Arity(5, 6, "expect position PATH X Y [Z]", error)) return std::nullopt;
+      auto path = Path(2, error);
+      if (!path) return std::nullopt;
+      std::vector<double> values;
+      for (std::size_t i = 3; i < count(); ++i) {
+        const auto v = Signed(i, "a coordinate", error);
+        if (!v) return std::nullopt;
+        values.push_back(*v);
+      }
+      return ExpectPositionCommand{std::move(*path), std::move(values)};
+    }
+    if (what == "size") {
+      if (!Arity(5, 5, "expect size PATH W H", error)) return std::nullopt;
+      auto path = Path(2, error);
+      if (!path) return std::nullopt;
+      const auto w = Signed(3, "the width", error);
+      if (!w) return std::nullopt;
+      const auto h = Signed(4, "the height", error);
+      if (!h) return std::nullopt;
+      return ExpectSizeCommand{std::move(*path), *w, *h};
+    }
+    if (what == "flag") {
+      if (!Arity(4, 4, "expect flag NAME on|off", error)) return std::nullopt;
+      const std::string_view flag = at(2);
+      bool known = false;
+      for (std::string_view f : kRecordFlags) known = known || f == flag;
+      if (!known) {
+        error = "unknown flag " + Quoted(flag) +
+                ", expected onAspect34, onAspect919, onAspect12, onNewGame, onMoveLock, "
+                "onDebugMode or m_OnDispButtonArea";
+        return std::nullopt;
+      }
+      const auto on = Choice(3, "off", "on", error);
+      if (!on) return std::nullopt;
+      return ExpectFlagCommand{std::string(flag), *on};
+    }
     error = "unknown expectation " + Quoted(what) +
-            ", expected screen, event, item, shown, hidden, store, lock, slot or text";
+            ", expected screen, event, item, shown, hidden, store, lock, slot, text, position, "
+            "size or flag";
     return std::nullopt;
   }
 

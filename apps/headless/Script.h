@@ -54,12 +54,30 @@ struct ExpectTextCommand {
   ObjectPath target;
   std::string text;
 };
+struct ExpectPositionCommand {
+  ObjectPath target;
+  std::vector<double> values;  // x, y and optionally z of the local position
+};
+struct ExpectSizeCommand {
+  ObjectPath target;
+  double width = 0.0;
+  double height = 0.0;
+};
+struct ExpectFlagCommand {
+  std::string flag;  // one of the record's flags, see kRecordFlags
+  bool on = false;
+};
+
+// The flags of the game record that `expect flag` reads.
+inline constexpr std::string_view kRecordFlags[] = {
+    "onAspect34", "onAspect919", "onAspect12",        "onNewGame",
+    "onMoveLock", "onDebugMode", "m_OnDispButtonArea"};
 
 using CommandAction =
     std::variant<WaitCommand, TapCommand, PrintStateCommand, PrintStoreCommand, PrintTreeCommand,
                  RestartCommand, ExpectScreenCommand, ExpectEventCommand, ExpectItemCommand,
                  ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
-                 ExpectTextCommand>;
+                 ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

@@ -1,5 +1,7 @@
 #include "apps/headless/ScriptRunner.h"
 
+#include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "apps/headless/Reports.h"
@@ -147,6 +149,64 @@ std::optional<std::string> ScriptRunner::Do(const ExpectTextCommand& command) {
   const std::string shown = label->Shown();
   if (shown == command.text) return std::nullopt;
   return object->Path() + " shows " + Quoted(shown) + ", expected " + Quoted(command.text);
+}
+
+namespace {
+// Positions and sizes are compared to a thousandth of a unit.
+constexpr double kLayoutTolerance = 1e-3;
+
+std::string Numbers(const std::vector<double>& values) {
+  std::string s;
+  for (double v : values) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    s += (s.empty() ? "" : " ") + std::string(buf);
+  }
+  return s;
+}
+}  // namespace
+
+std::optional<std::string> ScriptRunner::Do(const ExpectPositionCommand& command) {
+  std::string failure;
+  const engine::GameObject* object = command.target.Resolve(session_.world(), failure);
+  if (!object) return failure;
+  const glm::vec3 p = object->localPosition;
+  std::vector<double> actual{p.x, p.y, p.z};
+  actual.resize(command.values.size());
+  for (std::size_t i = 0; i < actual.size(); ++i)
+    if (std::fabs(actual[i] - command.values[i]) > kLayoutTolerance)
+      return object->Path() + " is at " + Numbers(actual) + ", expected " + Numbers(command.values);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectSizeCommand& command) {
+  std::string failure;
+  const engine::GameObject* object = command.target.Resolve(session_.world(), failure);
+  if (!object) return failure;
+  const std::vector<double> actual{object->rect.size.x, object->rect.size.y};
+  const std::vector<double> expected{command.width, command.height};
+  if (!object->hasRect) return object->Path() + " has no rectangle";
+  for (std::size_t i = 0; i < 2; ++i)
+    if (std::fabs(actual[i] - expected[i]) > kLayoutTolerance)
+      return object->Path() + " is " + Numbers(actual) + " in size, expected " + Numbers(expected);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectFlagCommand& command) {
+  const game::GameState& gs = session_.state();
+  const std::pair<std::string_view, bool> flags[] = {{"onAspect34", gs.onAspect34},
+                                                     {"onAspect919", gs.onAspect919},
+                                                     {"onAspect12", gs.onAspect12},
+                                                     {"onNewGame", gs.onNewGame},
+                                                     {"onMoveLock", gs.onMoveLock},
+                                                     {"onDebugMode", gs.onDebugMode},
+                                                     {"m_OnDispButtonArea", gs.m_OnDispButtonArea}};
+  for (const auto& [name, value] : flags) {
+    if (name != command.flag) continue;
+    if (value == command.on) return std::nullopt;
+    return command.flag + " is " + (value ? "on" : "off");
+  }
+  return "unknown flag " + command.flag;
 }
 
 }  // namespace headless

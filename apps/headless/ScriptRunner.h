@@ -44,6 +44,9 @@ class ScriptRunner {
   std::optional<std::string> Do(const ExpectLockCommand& command);
   std::optional<std::string> Do(const ExpectSlotCommand& command);
   std::optional<std::string> Do(const ExpectTextCommand& command);
+  std::optional<std::string> Do(const ExpectPositionCommand& command);
+  std::optional<std::string> Do(const ExpectSizeCommand& command);
+  std::optional<std::string> Do(const ExpectFlagCommand& command);
 
   GameSession& session_;
   std::ostream& out_;

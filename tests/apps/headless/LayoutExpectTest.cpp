@@ -1,0 +1,60 @@
+// The layout and flag expectations, played on the real room.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/headless/HeadlessPlayer.h"
+
+namespace {
+
+struct Played {
+  int code;
+  std::string err;
+};
+
+Played Play(const std::string& screen, const std::string& script) {
+  const std::string size = screen;
+  const char* argv[] = {"escape-headless", "--screen", size.c_str(), "-"};
+  std::istringstream in("wait 4.1\n" + script);
+  std::ostringstream out, err;
+  const int code = headless::RunHeadless(4, argv, in, out, err, ESCAPE_CONTENT_DIR);
+  return {code, err.str()};
+}
+
+TEST(LayoutExpect, PositionsSizesAndFlagsPassAndFailWithTheirReason) {
+  struct Case {
+    const char* screen;
+    const char* line;
+    int code;
+    const char* why;  // part of the failure message
+  };
+  const std::vector<Case> cases = {
+      {"1080x2340", "expect flag onAspect919 on", 0, ""},
+      {"1080x2340", "expect flag onAspect12 on", 1, "onAspect12 is off"},
+      {"1080x2340", "expect position UICanvas/Game/GameButtonGroup/ItemBar 0 -428", 0, ""},
+      {"1080x2340", "expect position UICanvas/Game/GameButtonGroup/ItemBar 0 -428 0", 0, ""},
+      {"1080x1920", "expect position UICanvas/Game/GameButtonGroup/ItemBar 0 -428", 1,
+       "is at 0 -560, expected 0 -428"},
+      {"1080x2340", "expect size UICanvas/TitleUI/Title/TitleLogo 600 600", 0, ""},
+      {"1536x2048", "expect size UICanvas/TitleUI/Title/TitleLogo 600 600", 1,
+       "is 520 520 in size"},
+      {"1536x2048", "expect position UICanvas/Game/MenuButtonGroup/Menu/MenuButton -310 0", 0, ""},
+      {"1536x2048", "expect size UICanvas/Nowhere 1 1", 1, "no object at UICanvas/Nowhere"},
+  };
+  for (const Case& c : cases) {
+    const Played p = Play(c.screen, std::string(c.line) + "\n");
+    EXPECT_EQ(p.code, c.code) << c.screen << ": " << c.line << "\n" << p.err;
+    EXPECT_NE(p.err.find(c.why), std::string::npos) << c.line << "\n" << p.err;
+  }
+}
+
+TEST(LayoutExpect, MalformedLinesAreScriptErrors) {
+  for (const char* line : {"expect position //Title 1", "expect size //Title 1 x",
+                           "expect flag onFire on", "expect flag onAspect34 maybe"}) {
+    EXPECT_EQ(Play("1080x1920", std::string(line) + "\n").code, 2) << line;
+  }
+}
+
+}  // namespace
