@@ -1,6 +1,7 @@
 #include "game/ui/UIController.h"
 
 #include "engine/animation/ObjectTweens.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/Math.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
@@ -290,7 +291,8 @@ void UIController::CloseZoomBoards() {
 }
 
 engine::GameObject* UIController::OpenZoomBoard(const std::string& name) {
-  CloseZoomBoards();
+  // A board whose template is missing is only logged: the open one stays as it was.
+  if (world().content().HasTemplate(name)) CloseZoomBoards();
   return OpenBoard(name, itemCanvasParent);
 }
 
@@ -305,7 +307,9 @@ void UIController::DispHintBoard() {
 
 void UIController::DispAnswerBoard() {
   if (world().FindWithTag("AnswerBoard")) return;
-  if (engine::GameObject* hint = world().FindWithTag("HintBoard")) SendTo(hint, "CloseProc");
+  // The hint board closes only for an answer board that can be built.
+  if (world().content().HasTemplate(m_AnswerBoard))
+    if (engine::GameObject* hint = world().FindWithTag("HintBoard")) SendTo(hint, "CloseProc");
   OpenBoard(m_AnswerBoard, canvasParent);
 }
 

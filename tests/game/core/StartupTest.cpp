@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/World.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/Const.h"
 #include "tests/game/flow/GameDriver.h"
 
@@ -107,11 +110,128 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceLanguageCase{"ar", Const::Language::ARABIC, "en", true},
                       DeviceLanguageCase{"nl", Const::Language::ENGLISH, "en", false}));
 
+TEST(Startup, TitleTextsFollowALanguageChosenLater) {
+  GameDriver game;
+  game.ToTitle();
+  const std::string start = "UICanvas/TitleUI/TitleButtons/StartButton/";
+  ASSERT_TRUE(game.Shown(start + "Text"));
+  // What the language board does after the player picks Arabic, and then English again.
+  game.state().language = Const::Language::ARABIC;
+  game.world().SendToAllTagged("TitleLocalize", "SetLocalize");
+  EXPECT_TRUE(game.Shown(start + "TextAR"));
+  EXPECT_FALSE(game.Shown(start + "Text"));
+  game.state().language = Const::Language::ENGLISH;
+  game.world().SendToAllTagged("TitleLocalize", "SetLocalize");
+  EXPECT_FALSE(game.Shown(start + "TextAR"));
+  EXPECT_TRUE(game.Shown(start + "Text"));
+}
+
+TEST(Startup, LoadingDotsCountUpEverySixTenthsOfASecond) {
+  GameDriver game;
+  const std::string dots = "LoadingCanvas/NowLoading/Dot";
+  const auto pattern = [&] {
+    std::string p;
+    for (const char* n : {"1", "2", "3"}) p += game.Shown(dots + n) ? '1' : '0';
+    return p;
+  };
+  std::vector<std::string> seen{pattern()};
+  std::vector<int> changedAt;
+  for (int frame = 1; frame < 240; ++frame) {
+    game.Frames(1);
+    if (pattern() != seen.back()) {
+      seen.push_back(pattern());
+      changedAt.push_back(frame);
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"000", "100", "110", "111", "000", "100", "110"}));
+  int previous = 0;
+  for (const int frame : changedAt) {
+    EXPECT_NEAR(frame - previous, 36, 1) << "a step at frame " << frame;
+    previous = frame;
+  }
+}
+
+TEST(Startup, KeptAliveObjectsOutliveTheLoadingScene) {
+  GameDriver game(DriverOptions{.content = ESCAPE_TEST_FIXTURES "/game/shell"});
+  game.ToTitle();
+  EXPECT_FALSE(game.Exists("Loading"));
+  EXPECT_TRUE(game.Shown("KeptAlive"));
+  EXPECT_TRUE(game.Exists("KeptAlive/Part"));
+}
+
 TEST(Startup, LoadingSceneTitlePictureFollowsTheDevice) {
   for (const auto& [device, japanese] : {std::pair{"ja", true}, std::pair{"en", false}}) {
     GameDriver game(DriverOptions{.language = device});
     EXPECT_EQ(game.Shown("LoadingCanvas/Title/TitleJPN"), japanese) << device;
     EXPECT_EQ(game.Shown("LoadingCanvas/Title/TitleENG"), !japanese) << device;
+  }
+}
+
+struct Fade {
+  const char* out;
+  const char* in;
+  const char* image;
+  bool white;
+  engine::Color Shade(float alpha) const {
+    return white ? engine::Color::White(alpha) : engine::Color::Black(alpha);
+  }
+};
+
+class StartupFade : public ::testing::TestWithParam<Fade> {};
+
+TEST_P(StartupFade, CoversBlocksAndClearsAgain) {
+  const Fade& f = GetParam();
+  GameDriver game;
+  game.ToTitle();
+  engine::Image& image = *game.Object(f.image).GetComponent<engine::Image>();
+  EXPECT_EQ(image.m_Color, f.Shade(0.0f));
+  EXPECT_FALSE(image.m_RaycastTarget);
+
+  game.SendToTag("ApplicationController", f.out, 1.0f);
+  EXPECT_TRUE(image.m_RaycastTarget) << "taps are blocked from the start";
+  game.Frames(30);
+  EXPECT_GT(image.m_Color.a, 0.0f);
+  EXPECT_LT(image.m_Color.a, 1.0f);
+  game.Frames(30);
+  EXPECT_EQ(image.m_Color, f.Shade(1.0f));
+  EXPECT_TRUE(image.m_RaycastTarget);
+  // A tap on the title goes nowhere while the screen is covered.
+  EXPECT_FALSE(game.Tap("UICanvas/TitleUI/TitleButtons/StartButton").pressed);
+
+  game.SendToTag("ApplicationController", f.in, 0.5f);
+  game.Frames(29);
+  EXPECT_GT(image.m_Color.a, 0.0f);
+  EXPECT_TRUE(image.m_RaycastTarget);
+  game.Frames(1);
+  EXPECT_EQ(image.m_Color, f.Shade(0.0f));
+  EXPECT_FALSE(image.m_RaycastTarget);
+  EXPECT_TRUE(game.Tap("UICanvas/TitleUI/TitleButtons/StartButton").pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, StartupFade,
+    ::testing::Values(Fade{"FadeOut", "FadeIn", "FadeCanvas/FadeImage", false},
+                      Fade{"FlashOut", "FlashIn", "FadeCanvas/FlashImage", true}),
+    [](const ::testing::TestParamInfo<Fade>& info) { return std::string(info.param.out); });
+
+TEST(Startup, DeveloperReadoutsRunOnlyInDevelopmentBuilds) {
+  for (const bool development : {false, true}) {
+    GameDriver game(DriverOptions{.developmentBuild = development});
+    game.ToTitle();
+    game.StartNewGame();
+    game.Advance(1.0f);
+    const auto text = [&](const char* name) {
+      return game.Object(std::string("DebugCanvas/Debug/") + name)
+          .GetComponent<engine::Text>()
+          ->Shown();
+    };
+    EXPECT_FALSE(game.Shown("DebugCanvas/Debug")) << "the overlay itself needs the debug switch";
+    EXPECT_EQ(text("ScreenText"), development ? "100" : "");
+    if (development) {
+      EXPECT_NEAR(std::stod(text("FPSText")), 60.0, 0.5) << text("FPSText");
+    } else {
+      EXPECT_EQ(text("FPSText"), "");
+    }
   }
 }
 

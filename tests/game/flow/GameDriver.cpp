@@ -19,6 +19,7 @@ GameDriver::GameDriver(DriverOptions options) {
   launch_.device.screenWidth = options.screenWidth;
   launch_.device.screenHeight = options.screenHeight;
   launch_.device.systemLanguage = options.language;
+  launch_.device.developmentBuild = options.developmentBuild;
   launch_.seed = options.seed;
   Launch();
 }

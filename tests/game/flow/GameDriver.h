@@ -27,6 +27,7 @@ struct DriverOptions {
   int screenHeight = 1920;
   std::string language = "en";
   std::uint64_t seed = 1;
+  bool developmentBuild = false;
 };
 
 // One message as the world handed it on (or dropped it).

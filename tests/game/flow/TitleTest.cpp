@@ -31,6 +31,7 @@ TEST(Title, StartBeginsANewGameOnScreen100) {
 
   game.StartNewGame();
   EXPECT_EQ(game.store().GetInt(Key::SaveGameOn), Const::SaveGame::DATA_ARI);
+  EXPECT_FALSE(game.store().HasKey(Key::Language));
   EXPECT_EQ(game.store().GetInt(Key::Item[0]), Const::Item::MISSION_MEMO_CLOSE);
   EXPECT_EQ(game.state().itemTBL[0], Const::Item::MISSION_MEMO_CLOSE);
   EXPECT_EQ(game.state().itemInfo[Const::Item::MISSION_MEMO_CLOSE], State::GET_ITEM);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "game/core/Const.h"
+#include "game/navigation/ScreenButtons.h"
 #include "tests/game/flow/InPlay.h"
 
 namespace game {
@@ -127,6 +129,79 @@ TEST_F(ShellTapArea, TheLastTappabilitySwitchDecides) {
   EXPECT_EQ(Tap("LayeredTappability", {5}), 100);
   EXPECT_EQ(Tap("LayeredTappability", {7, 6}), 110);
   EXPECT_EQ(Tap("LayeredTappability", {5, 7, 8}), 100);
+}
+
+// ------------------------------------------------------------------ message buttons, back area
+
+TEST_F(ShellTapArea, OneUseMessageButtonSendsOncePerLayer) {
+  const auto rings = [&] { return game.CountReaching("Room/RoomController", "RingBell"); };
+  Tap("OneShot", {});
+  game.Tap("UICanvas/PanelWall/ScreenLayers/Screen100/OneShot");
+  game.Advance(1.0f);
+  game.Tap("UICanvas/PanelWall/ScreenLayers/Screen100/OneShot");
+  EXPECT_EQ(rings(), 1);
+  Tap("OneShot", {});  // a new layer, a new use
+  EXPECT_EQ(rings(), 1);
+}
+
+TEST_F(ShellTapArea, IntervalMessageButtonRestsBetweenSendsAndEventsGateIt) {
+  const std::string knocker = "UICanvas/PanelWall/ScreenLayers/Screen100/Knocker";
+  const auto knocks = [&] { return game.CountReaching("Room/RoomController", "Knock"); };
+  Tap("Knocker", {});
+  EXPECT_EQ(knocks(), 1);
+  game.Tap(knocker);
+  game.Frames(29);
+  game.Tap(knocker);
+  EXPECT_EQ(knocks(), 1);
+  game.Frames(1);  // 0.5 s
+  game.Tap(knocker);
+  EXPECT_EQ(knocks(), 2);
+
+  Tap("Knocker", {9});
+  EXPECT_EQ(knocks(), 0) << "silent once its event is set";
+  Tap("Lever", {});
+  EXPECT_EQ(game.CountReaching("Room/RoomController", "Pull"), 0);
+  Tap("Lever", {10});
+  EXPECT_EQ(game.CountReaching("Room/RoomController", "Pull"), 1);
+}
+
+TEST_F(ShellTapArea, BackAreaFollowsItsEventAndIgnoresTheLock) {
+  EXPECT_EQ(Tap("Hole", {}), 110);
+  EXPECT_EQ(Tap("Hole", {11}), 112);
+  game.state().eventInfo[11] = false;
+  game.SendToTag("PanelWall", "OnScreenButton", 100);
+  game.Frames(1);
+  game.state().onMoveLock = true;
+  game.Tap("UICanvas/PanelWall/ScreenLayers/Screen100/Hole");
+  EXPECT_EQ(game.state().nowScreenNo, 110);
+
+  game.SendToTag("PanelWall", "OnScreenButton", 100);
+  game.Frames(1);
+  const std::string hole = "UICanvas/PanelWall/ScreenLayers/Screen100/Hole";
+  game.world().Send(&game.Object(hole), "HideButton");
+  EXPECT_FALSE(game.Object(hole).GetComponent<engine::Image>()->enabled());
+  EXPECT_FALSE(game.Object(hole + "/Image").GetComponent<engine::Image>()->enabled());
+  game.world().Send(&game.Object(hole), "UnHideButton");
+  EXPECT_TRUE(game.Object(hole).GetComponent<engine::Image>()->enabled());
+  EXPECT_TRUE(game.Object(hole + "/Image").GetComponent<engine::Image>()->enabled());
+}
+
+TEST_F(ShellTapArea, DeveloperSwitchShowsEveryTapAreaAlsoOnLaterLayers) {
+  const auto alpha = [&](const char* area) {
+    return game.Object(std::string("UICanvas/PanelWall/ScreenLayers/Screen100/") + area)
+        .GetComponent<engine::Image>()
+        ->m_Color.a;
+  };
+  EXPECT_EQ(alpha("Switches"), 0.0f);
+  engine::GameObject* developer = game.world().CreateObject("DeveloperSwitch").get();
+  game.world().AddComponent<DispButtonAreaButton>(*developer);
+  game.world().Send(developer, "OnDispButtonAreaButton");
+  EXPECT_FLOAT_EQ(alpha("Switches"), 150.0f / 255.0f);
+  EXPECT_FLOAT_EQ(alpha("NeedsItem"), 150.0f / 255.0f);
+  Tap("DeadAfterEvent", {4});  // rebuilt: the new areas come up visible
+  EXPECT_FLOAT_EQ(alpha("Switches"), 150.0f / 255.0f);
+  game.world().Send(developer, "OnDispButtonAreaButton");
+  EXPECT_EQ(alpha("Switches"), 0.0f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/Const.h"
 #include "game/items/ItemRecords.h"
+#include "game/ui/UIController.h"
 #include "tests/game/flow/InPlay.h"
 
 namespace game {
@@ -144,7 +145,7 @@ class TitleBanner : public ::testing::TestWithParam<BannerCase> {};
 TEST_P(TitleBanner, ShowsThePictureOfTheDeviceScriptWhateverTheGameLanguage) {
   GameDriver game(DriverOptions{.language = GetParam().device});
   game.ToTitle();
-  const std::string banner = kTitle + "/LineBanner";
+  const std::string banner = kTitle + "/MessagingBanner";
   const auto check = [&] {
     ASSERT_EQ(game.Shown(banner), GetParam().picture != nullptr);
     if (!GetParam().picture) return;
@@ -185,6 +186,16 @@ TEST_F(ShellBoards, AnswerBoardClosesAnOpenHintBoardFirstAndOpensOnlyOnce) {
   ASSERT_NE(Tagged("HintBoard"), nullptr);
   EXPECT_EQ(game.Object("UICanvas/Boards").children().size(), 1u) << "one hint board at a time";
 
+  // Without its template the answer board is only logged, and the hint board stays open.
+  UIController& ui = *game.world().FindWithTag("UIController")->GetComponent<UIController>();
+  const std::string answer = ui.m_AnswerBoard;
+  ui.m_AnswerBoard = "Board/AnswerBoardStillToCome";
+  game.ClearMessages();
+  game.SendToTag("UIController", "DispAnswerBoard");
+  EXPECT_EQ(game.CountReaching("UICanvas/Boards/HintBoard", "CloseProc"), 0);
+  EXPECT_EQ(Tagged("AnswerBoard"), nullptr);
+  ui.m_AnswerBoard = answer;
+
   bool answerOpenAtClose = true;
   int closes = 0;
   game.world().SetTraceSink([&](const engine::MessageTrace& t) {
@@ -220,11 +231,46 @@ TEST_F(ShellBoards, ZoomBoardReplacesTheOpenOneAndGetsItsItem) {
   EXPECT_EQ(dispItem->receiver, "UICanvas/ItemBoards/ZoomItemBoard");
   EXPECT_EQ(dispItem->arg, "item=22 zoom=1");
 
+  // A zoom board the content does not have yet is logged and leaves the open one alone.
+  game.ClearLog();
+  game.SendToTag("UIController", "DispZoomBookBoard");
+  EXPECT_FALSE(item->destroyed());
+  EXPECT_EQ(game.world().FindWithTag("ZoomItemBoard"), item);
+  ASSERT_EQ(game.log().size(), 1u);
+  EXPECT_NE(game.log().front().find("Board/ZoomBookBoard"), std::string::npos);
+
   game.SendToTag("UIController", "DispZoomMemoBoard");
   EXPECT_TRUE(item->destroyed());
   const auto open = game.world().FindAllWithTag("ZoomItemBoard");
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open.front()->name(), "ZoomMemoBoard");
+}
+
+TEST_F(ShellBoards, ZoomAndHintModesHideThePlayAndBringItBack) {
+  const std::string layer = "UICanvas/PanelWall/ScreenLayers/Screen200";
+  game.SendToTag("UIController", "StartNewGame");
+  game.state().eventInfo[22] = true;  // screen 200 stays, with its gimmick unit
+  game.SendToTag("PanelWall", "OnScreenButton", 200);
+  ASSERT_TRUE(game.Settle());
+
+  game.SendToTag("UIController", "UnDispMenuButtonForZoomBoard");
+  EXPECT_FALSE(game.Shown("UICanvas/Game/GameButtonGroup"));
+  EXPECT_FALSE(game.Object(layer + "/Unit").activeSelf());
+  EXPECT_TRUE(game.Object(layer + "/Unit/InnerUnit").activeSelf()) << "only the layer's own units";
+  EXPECT_TRUE(game.Shown(layer));
+  game.SendToTag("UIController", "UnDispMenuButton");
+  EXPECT_FALSE(game.Shown("UICanvas/Game/MenuButtonGroup"));
+  game.SendToTag("UIController", "DispMenuButtonForZoomBoard");
+  EXPECT_TRUE(game.Shown("UICanvas/Game/GameButtonGroup"));
+  EXPECT_TRUE(game.Shown(layer + "/Unit"));
+  EXPECT_TRUE(game.Shown("UICanvas/Game/MenuButtonGroup"));
+
+  game.SendToTag("UIController", "DispHintUI");
+  EXPECT_FALSE(game.Shown("UICanvas/Game"));
+  EXPECT_FALSE(game.Object(layer).activeSelf());
+  game.SendToTag("UIController", "UnDispHintUI");
+  EXPECT_TRUE(game.Shown("UICanvas/Game"));
+  EXPECT_TRUE(game.Shown(layer));
 }
 
 }  // namespace
