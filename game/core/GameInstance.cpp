@@ -15,7 +15,11 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   engine::World::Services services;
   services.registry = &registry_;
   services.content = &content_;
-  services.store = &store;
+  // A save that fails must not end the game: the guard reports it and the next save retries.
+  store_ = std::make_unique<engine::GuardedStore>(store, [this](const std::string& text) {
+    if (world_) world_->log().Error(text);
+  });
+  services.store = store_.get();
   services.localization = &localization_;
   services.device = options.device;
   services.seed = options.seed;

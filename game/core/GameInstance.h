@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Device.h"
 #include "engine/services/Localization.h"
+#include "engine/store/GuardedStore.h"
 
 namespace engine {
 class KeyValueStore;
@@ -45,6 +46,7 @@ class GameInstance {
 
  private:
   engine::ComponentRegistry registry_;
+  std::unique_ptr<engine::GuardedStore> store_;
   engine::ContentLibrary content_;
   engine::Localization localization_;
   std::unique_ptr<engine::World> world_;

@@ -1,0 +1,52 @@
+#include "engine/store/GuardedStore.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/store/MemoryStore.h"
+
+namespace {
+
+// A store whose flush fails while the disk is "full".
+class FlakyStore : public engine::KeyValueStore {
+ public:
+  bool full = false;
+  engine::MemoryStore memory;
+  bool HasKey(std::string_view k) const override { return memory.HasKey(k); }
+  int GetInt(std::string_view k, int d) const override { return memory.GetInt(k, d); }
+  float GetFloat(std::string_view k, float d) const override { return memory.GetFloat(k, d); }
+  std::string GetString(std::string_view k, std::string_view d) const override {
+    return memory.GetString(k, d);
+  }
+  void SetInt(std::string_view k, int v) override { memory.SetInt(k, v); }
+  void SetFloat(std::string_view k, float v) override { memory.SetFloat(k, v); }
+  void SetString(std::string_view k, std::string_view v) override { memory.SetString(k, v); }
+  void DeleteKey(std::string_view k) override { memory.DeleteKey(k); }
+  std::vector<std::string> Keys() const override { return memory.Keys(); }
+  void Flush() override {
+    if (full) throw std::runtime_error("disk full");
+    memory.Flush();
+  }
+};
+
+TEST(GuardedStore, AFailedFlushIsReportedOnceAndRetriedUntilItWorks) {
+  FlakyStore inner;
+  std::vector<std::string> reports;
+  engine::GuardedStore store(inner, [&](const std::string& r) { reports.push_back(r); });
+  store.SetInt("SaveGameOn", 1);
+  inner.full = true;
+  store.Flush();
+  store.Flush();
+  EXPECT_TRUE(store.unsaved());
+  EXPECT_EQ(store.GetInt("SaveGameOn", 0), 1);  // the value is still there to be written
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("disk full"), std::string::npos);
+  inner.full = false;
+  store.Flush();
+  EXPECT_FALSE(store.unsaved());
+  EXPECT_EQ(inner.memory.FlushCount(), 1);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+}  // namespace
