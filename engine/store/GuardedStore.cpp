@@ -6,7 +6,7 @@ namespace engine {
 
 void GuardedStore::Flush() {
   try {
-    inner_.Flush();
+    inner().Flush();
     if (failing_ && report_) report_("the store is writable again; progress is saved");
     failing_ = false;
   } catch (const std::exception& e) {

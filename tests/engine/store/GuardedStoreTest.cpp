@@ -9,21 +9,11 @@
 namespace {
 
 // A store whose flush fails while the disk is "full".
-class FlakyStore : public engine::KeyValueStore {
+class FlakyStore : public engine::ForwardingStore {
  public:
+  FlakyStore() : engine::ForwardingStore(memory) {}
   bool full = false;
   engine::MemoryStore memory;
-  bool HasKey(std::string_view k) const override { return memory.HasKey(k); }
-  int GetInt(std::string_view k, int d) const override { return memory.GetInt(k, d); }
-  float GetFloat(std::string_view k, float d) const override { return memory.GetFloat(k, d); }
-  std::string GetString(std::string_view k, std::string_view d) const override {
-    return memory.GetString(k, d);
-  }
-  void SetInt(std::string_view k, int v) override { memory.SetInt(k, v); }
-  void SetFloat(std::string_view k, float v) override { memory.SetFloat(k, v); }
-  void SetString(std::string_view k, std::string_view v) override { memory.SetString(k, v); }
-  void DeleteKey(std::string_view k) override { memory.DeleteKey(k); }
-  std::vector<std::string> Keys() const override { return memory.Keys(); }
   void Flush() override {
     if (full) throw std::runtime_error("disk full");
     memory.Flush();
