@@ -10,8 +10,8 @@
 #include "game/gimmicks/LockImageObj.h"
 #include "game/navigation/PanelWall.h"
 #include "game/navigation/ScreenButtons.h"
-#include "game/navigation/ScreenLinkCheck.h"
 #include "game/navigation/ScreenController.h"
+#include "game/navigation/ScreenLinkCheck.h"
 #include "game/navigation/SetCameraPos.h"
 #include "game/ui/UIController.h"
 
