@@ -14,6 +14,12 @@ run_suite() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
 }
 
+# Every source follows the project's .clang-format (checked where the tree is a git checkout).
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  echo "== format"
+  git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+fi
+
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build (address, undefined)"
