@@ -89,11 +89,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Links a child while a tree is built outside the scene (no lifecycle calls).
   void AppendChildDetached(std::shared_ptr<GameObject> child);
-  bool inScene() const {
-    const GameObject* o = this;
-    while (o->parent_) o = o->parent_;
-    return o->isRoot_;
-  }
 
   // A shared handle to this object (objects are always held by shared pointers).
   std::shared_ptr<GameObject> Self() { return shared_from_this(); }
