@@ -1,5 +1,7 @@
 #include "apps/headless/Reports.h"
 
+#include <cstdio>
+
 #include <span>
 #include <string>
 
@@ -78,6 +80,41 @@ void WriteState(const game::GameState& state, std::ostream& out) {
   out << "slots " << Numbers(state.itemTBL) << '\n';
   out << "hints " << Flags(state.hintInfo) << '\n';
   out << "answers " << Flags(state.answerInfo) << '\n';
+}
+
+std::vector<std::pair<std::string, std::string>> RecordValues(const game::GameState& s) {
+  const auto number = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return std::string(buf);
+  };
+  const auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+  std::string dial;
+  for (int d : s.shikakeNekoDial) dial += std::to_string(d);
+  return {{"versionNo", std::to_string(s.versionNo)},
+          {"buildNo", std::to_string(s.buildNo)},
+          {"noAds", flag(s.noAds)},
+          {"soundOn", std::to_string(s.soundOn)},
+          {"musicVolume", number(s.musicVolume)},
+          {"effectVolume", number(s.effectVolume)},
+          {"language", std::to_string(s.language)},
+          {"saveGameOn", std::to_string(s.saveGameOn)},
+          {"onNewGame", flag(s.onNewGame)},
+          {"onAspect34", flag(s.onAspect34)},
+          {"onAspect919", flag(s.onAspect919)},
+          {"onAspect12", flag(s.onAspect12)},
+          {"onMoveLock", flag(s.onMoveLock)},
+          {"hintNo", std::to_string(s.hintNo)},
+          {"nowScreenNo", std::to_string(s.nowScreenNo)},
+          {"beforeScreenNo", std::to_string(s.beforeScreenNo)},
+          {"moveScreenButton", std::to_string(s.moveScreenButton)},
+          {"onDebugMode", flag(s.onDebugMode)},
+          {"m_OnDispButtonArea", flag(s.m_OnDispButtonArea)},
+          {"shikakeNekoDial", dial}};
+}
+
+void WriteRecord(const game::GameState& state, std::ostream& out) {
+  for (const auto& [name, value] : RecordValues(state)) out << name << ' ' << value << '\n';
 }
 
 void WriteStore(const engine::KeyValueStore& store, std::ostream& out) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <ostream>
 
 namespace engine {
@@ -20,6 +24,12 @@ namespace headless {
 // "answers " followed by the tables (flags and item states as one string of digits, slots as
 // numbers separated by spaces). An item state that is not a single digit shows as '?'.
 void WriteState(const game::GameState& state, std::ostream& out);
+
+// The single values of the game record (settings, screen numbers, flags as 0 or 1, the cat-dial
+// answer as its six digits), by field name, in a fixed order.
+std::vector<std::pair<std::string, std::string>> RecordValues(const game::GameState& state);
+// One line per value: NAME VALUE.
+void WriteRecord(const game::GameState& state, std::ostream& out);
 
 // Every key of the store, sorted, one "KEY = VALUE" a line.
 void WriteStore(const engine::KeyValueStore& store, std::ostream& out);

@@ -181,7 +181,8 @@ class LineParser {
   }
 
   std::optional<CommandAction> Print(std::string& error) {
-    if (!Arity(2, 3, "print state | print store | print tree [PATH]", error)) return std::nullopt;
+    if (!Arity(2, 3, "print state | print store | print record | print tree [PATH]", error))
+      return std::nullopt;
     const std::string_view what = at(1);
     if (what == "tree") {
       Recognised(what);
@@ -190,13 +191,14 @@ class LineParser {
       if (!path) return std::nullopt;
       return PrintTreeCommand{std::move(*path)};
     }
-    if (what != "state" && what != "store") {
-      error = "unknown report " + Quoted(what) + ", expected state, store or tree";
+    if (what != "state" && what != "store" && what != "record") {
+      error = "unknown report " + Quoted(what) + ", expected state, store, record or tree";
       return std::nullopt;
     }
     Recognised(what);
     if (!Arity(2, 2, "print " + std::string(what), error)) return std::nullopt;
     if (what == "state") return PrintStateCommand{};
+    if (what == "record") return PrintRecordCommand{};
     return PrintStoreCommand{};
   }
 
@@ -308,9 +310,13 @@ class LineParser {
       if (!on) return std::nullopt;
       return ExpectFlagCommand{std::string(flag), *on};
     }
+    if (what == "record") {
+      if (!Arity(4, 4, "expect record FIELD VALUE", error)) return std::nullopt;
+      return ExpectRecordCommand{std::string(at(2)), std::string(at(3))};
+    }
     error = "unknown expectation " + Quoted(what) +
             ", expected screen, event, item, shown, hidden, store, lock, slot, text, position, "
-            "size or flag";
+            "size, flag or record";
     return std::nullopt;
   }
 

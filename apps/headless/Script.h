@@ -20,6 +20,7 @@ struct TapCommand {
 };
 struct PrintStateCommand {};
 struct PrintStoreCommand {};
+struct PrintRecordCommand {};
 struct PrintTreeCommand {
   std::optional<ObjectPath> root;  // all roots when absent
 };
@@ -63,6 +64,10 @@ struct ExpectSizeCommand {
   double width = 0.0;
   double height = 0.0;
 };
+struct ExpectRecordCommand {
+  std::string field;  // a name of RecordValues
+  std::string value;
+};
 struct ExpectFlagCommand {
   std::string flag;  // one of the record's flags, see kRecordFlags
   bool on = false;
@@ -77,7 +82,8 @@ using CommandAction =
     std::variant<WaitCommand, TapCommand, PrintStateCommand, PrintStoreCommand, PrintTreeCommand,
                  RestartCommand, ExpectScreenCommand, ExpectEventCommand, ExpectItemCommand,
                  ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
-                 ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand>;
+                 ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand,
+                 PrintRecordCommand, ExpectRecordCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

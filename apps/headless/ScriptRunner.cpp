@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "apps/headless/Reports.h"
@@ -70,6 +71,27 @@ std::optional<std::string> ScriptRunner::Do(const PrintStateCommand&) {
 std::optional<std::string> ScriptRunner::Do(const PrintStoreCommand&) {
   WriteStore(session_.store(), out_);
   return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintRecordCommand&) {
+  WriteRecord(session_.state(), out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectRecordCommand& command) {
+  for (const auto& [name, actual] : RecordValues(session_.state())) {
+    if (name != command.field) continue;
+    // Numbers compare as numbers (1 equals 1.0), to a millionth; the rest as written.
+    char* endA = nullptr;
+    char* endE = nullptr;
+    const double a = std::strtod(actual.c_str(), &endA);
+    const double e = std::strtod(command.value.c_str(), &endE);
+    const bool numbers = !actual.empty() && !command.value.empty() && *endA == '\0' &&
+                         *endE == '\0' && command.field != "shikakeNekoDial";
+    if (numbers ? std::fabs(a - e) <= 1e-6 : actual == command.value) return std::nullopt;
+    return command.field + " is " + actual + ", expected " + command.value;
+  }
+  return "the record has no field " + command.field;
 }
 
 std::optional<std::string> ScriptRunner::Do(const PrintTreeCommand& command) {

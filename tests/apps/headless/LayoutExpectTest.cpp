@@ -50,9 +50,32 @@ TEST(LayoutExpect, PositionsSizesAndFlagsPassAndFailWithTheirReason) {
   }
 }
 
+TEST(LayoutExpect, RecordValuesCompareAsNumbersOrAsWritten) {
+  struct Case {
+    const char* line;
+    int code;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"expect record soundOn 1", 0, ""},
+      {"expect record musicVolume 1.0", 0, ""},
+      {"expect record effectVolume 0.5", 1, "effectVolume is 1, expected 0.5"},
+      {"expect record nowScreenNo 0", 0, ""},
+      {"expect record saveGameOn 1", 1, "saveGameOn is 0"},
+      {"expect record shikakeNekoDial 1", 1, "shikakeNekoDial is "},
+      {"expect record colour 1", 1, "the record has no field colour"},
+  };
+  for (const Case& c : cases) {
+    const Played p = Play("1080x1920", std::string(c.line) + "\n");
+    EXPECT_EQ(p.code, c.code) << c.line << "\n" << p.err;
+    EXPECT_NE(p.err.find(c.why), std::string::npos) << c.line << "\n" << p.err;
+  }
+}
+
 TEST(LayoutExpect, MalformedLinesAreScriptErrors) {
-  for (const char* line : {"expect position //Title 1", "expect size //Title 1 x",
-                           "expect flag onFire on", "expect flag onAspect34 maybe"}) {
+  for (const char* line :
+       {"expect position //Title 1", "expect size //Title 1 x", "expect flag onFire on",
+        "expect flag onAspect34 maybe", "expect record soundOn", "print record now"}) {
     EXPECT_EQ(Play("1080x1920", std::string(line) + "\n").code, 2) << line;
   }
 }
