@@ -18,4 +18,8 @@ std::shared_ptr<GameObject> ObjectRef::lock() const {
   return (o && !o->destroyed()) ? o : nullptr;
 }
 
+void SetActive(const ObjectRef& ref, bool active) {
+  if (GameObject* o = ref.get()) o->SetActive(active);
+}
+
 }  // namespace engine

@@ -31,4 +31,8 @@ class ObjectRef {
   std::string path_;
 };
 
+// Shows or hides the object of a handle; an empty handle (an optional authored reference) is
+// left alone.
+void SetActive(const ObjectRef& ref, bool active);
+
 }  // namespace engine

@@ -13,8 +13,7 @@ void NowLoading::Describe(engine::TypeBuilder<NowLoading>& b) {
 
 void NowLoading::Start() {
   load_ = world().LoadSceneAsync("title");
-  for (auto* dot : {&m_NLDot1Obj, &m_NLDot2Obj, &m_NLDot3Obj})
-    if (*dot) (*dot)->SetActive(false);
+  for (auto* dot : {&m_NLDot1Obj, &m_NLDot2Obj, &m_NLDot3Obj}) engine::SetActive(*dot, false);
   StartCoroutine(LoadTitle());
 }
 
@@ -36,17 +35,14 @@ void NowLoading::Update() {
 
 void NowLoading::AdvanceDots() {
   ++m_AnimePhase;
-  const auto show = [](engine::ObjectRef& dot, bool on) {
-    if (dot) dot->SetActive(on);
-  };
   if (m_AnimePhase < 4) {
-    show(m_NLDot1Obj, m_AnimePhase > 0);
-    show(m_NLDot2Obj, m_AnimePhase > 1);
-    show(m_NLDot3Obj, m_AnimePhase > 2);
+    engine::SetActive(m_NLDot1Obj, m_AnimePhase > 0);
+    engine::SetActive(m_NLDot2Obj, m_AnimePhase > 1);
+    engine::SetActive(m_NLDot3Obj, m_AnimePhase > 2);
   } else {
-    show(m_NLDot1Obj, false);
-    show(m_NLDot2Obj, false);
-    show(m_NLDot3Obj, false);
+    engine::SetActive(m_NLDot1Obj, false);
+    engine::SetActive(m_NLDot2Obj, false);
+    engine::SetActive(m_NLDot3Obj, false);
     m_AnimePhase = 0;
   }
 }

@@ -8,9 +8,6 @@
 
 namespace game {
 namespace {
-void Show(const engine::ObjectRef& ref, bool on) {
-  if (ref) ref->SetActive(on);
-}
 // Title buttons punch less than the rest of the interface.
 constexpr float kTitlePunch = 0.2f;
 constexpr float kPunchSeconds = 0.2f;
@@ -25,16 +22,16 @@ void TitleButtonObj::Describe(engine::TypeBuilder<TitleButtonObj>& b) {
 
 void TitleButtonObj::OnEnable() {
   const bool saved = ApplicationController::Shared().saveGameOn != Const::SaveGame::DATA_NASHI;
-  Show(m_StartButtonObj, !saved);
-  Show(m_LoadButtonObj, saved);
-  Show(m_MoveButtonObj, saved);
+  engine::SetActive(m_StartButtonObj, !saved);
+  engine::SetActive(m_LoadButtonObj, saved);
+  engine::SetActive(m_MoveButtonObj, saved);
 }
 
 void TitleButtonObj::OnMoveButton() {
   SendToTag("AudioMixerController", "PlaySystemButtonTapSound");
   const bool startShown = m_StartButtonObj && m_StartButtonObj->activeSelf();
-  Show(m_StartButtonObj, !startShown);
-  Show(m_LoadButtonObj, startShown);
+  engine::SetActive(m_StartButtonObj, !startShown);
+  engine::SetActive(m_LoadButtonObj, startShown);
 }
 
 void TitleUIObj::Describe(engine::TypeBuilder<TitleUIObj>& b) {
@@ -47,10 +44,10 @@ void TitleUIObj::Describe(engine::TypeBuilder<TitleUIObj>& b) {
 
 void TitleUIObj::SetLocalize() {
   const bool arabic = ApplicationController::Shared().language == Const::Language::ARABIC;
-  Show(m_StartButtonTextObj, !arabic);
-  Show(m_StartButtonTextARObj, arabic);
-  Show(m_LoadButtonTextObj, !arabic);
-  Show(m_LoadButtonTextARObj, arabic);
+  engine::SetActive(m_StartButtonTextObj, !arabic);
+  engine::SetActive(m_StartButtonTextARObj, arabic);
+  engine::SetActive(m_LoadButtonTextObj, !arabic);
+  engine::SetActive(m_LoadButtonTextARObj, arabic);
 }
 
 void StartButton::Describe(engine::TypeBuilder<StartButton>& b) {

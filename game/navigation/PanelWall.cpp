@@ -36,9 +36,6 @@ std::vector<engine::GameObject*> ChildrenOf(const engine::ObjectRef& parent) {
     for (const auto& c : parent->children()) list.push_back(c.get());
   return list;
 }
-void Show(const engine::ObjectRef& ref, bool on) {
-  if (ref) ref->SetActive(on);
-}
 }  // namespace
 
 void PanelWall::GameStartInitProc() {
@@ -91,16 +88,16 @@ void PanelWall::SetBackButton(int screenNo) {
 }
 
 void PanelWall::DispMoveButton() {
-  Show(m_LeftButtonObj, m_LeftNo != 0);
-  Show(m_RightButtonObj, m_RightNo != 0);
-  Show(m_BackButtonObj, m_BackNo != 0);
+  engine::SetActive(m_LeftButtonObj, m_LeftNo != 0);
+  engine::SetActive(m_RightButtonObj, m_RightNo != 0);
+  engine::SetActive(m_BackButtonObj, m_BackNo != 0);
 }
 
 void PanelWall::UnDispMoveButton() {
   ApplicationController::Shared().onMoveLock = true;
-  Show(m_LeftButtonObj, false);
-  Show(m_RightButtonObj, false);
-  Show(m_BackButtonObj, false);
+  engine::SetActive(m_LeftButtonObj, false);
+  engine::SetActive(m_RightButtonObj, false);
+  engine::SetActive(m_BackButtonObj, false);
 }
 
 void PanelWall::ClearScreen() {

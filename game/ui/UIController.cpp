@@ -14,9 +14,6 @@
 namespace game {
 namespace {
 
-void Show(const engine::ObjectRef& ref, bool on) {
-  if (ref) ref->SetActive(on);
-}
 void Place(const engine::ObjectRef& ref, float x, float y) {
   if (ref) ref->localPosition = glm::vec3(x, y, 0.0f);
 }
@@ -148,9 +145,9 @@ void UIController::DispTitle() {
   SendToTag("RoomController", "SetRoom");
   SetCameraPos::PlaceCamera(world(), SetCameraPos::ScreenPos(world(), Const::CameraPos::TITLE));
   gs.nowScreenNo = 0;
-  Show(m_TitleUIObj, true);
-  Show(m_GameObj, false);
-  Show(m_ClearObj, false);
+  engine::SetActive(m_TitleUIObj, true);
+  engine::SetActive(m_GameObj, false);
+  engine::SetActive(m_ClearObj, false);
   SendToAllTagged("GameController", "StopMusic");
   ShowLineBanner();
   SendToTag("GameController", "MoveTitle");
@@ -184,34 +181,34 @@ void UIController::StartLoadGame() {
 
 void UIController::DispGamePlay() {
   if (ApplicationController::Shared().onNewGame) SendToTag("RoomController", "SetRoom");
-  Show(m_TitleUIObj, false);
-  Show(m_GameObj, true);
-  Show(m_ClearObj, false);
-  Show(m_MenuButtonGroupObj, true);
-  Show(m_LockImageObj, false);
-  Show(m_CinemaObj, false);
+  engine::SetActive(m_TitleUIObj, false);
+  engine::SetActive(m_GameObj, true);
+  engine::SetActive(m_ClearObj, false);
+  engine::SetActive(m_MenuButtonGroupObj, true);
+  engine::SetActive(m_LockImageObj, false);
+  engine::SetActive(m_CinemaObj, false);
   SendToTag("ItemController", "InitItemProc");
   SendToTag("GameController", "GameStart");
 }
 
 void UIController::UnDispGamePlay() {
-  Show(m_GameObj, false);
+  engine::SetActive(m_GameObj, false);
 }
 
 // ------------------------------------------------------------------ modes
 
 void UIController::DispHintUI() {
-  Show(m_GameObj, false);
+  engine::SetActive(m_GameObj, false);
   SendToTag("PanelWall", "UnDispScreen");
 }
 
 void UIController::UnDispHintUI() {
-  Show(m_GameObj, true);
+  engine::SetActive(m_GameObj, true);
   SendToTag("PanelWall", "DispScreen");
 }
 
 void UIController::UnDispMenuButton() {
-  Show(m_MenuButtonGroupObj, false);
+  engine::SetActive(m_MenuButtonGroupObj, false);
 }
 
 void UIController::ShowGimmickUnits(bool shown) {
@@ -222,12 +219,12 @@ void UIController::ShowGimmickUnits(bool shown) {
 }
 
 void UIController::UnDispMenuButtonForZoomBoard() {
-  Show(m_GameButtonGroupObj, false);
+  engine::SetActive(m_GameButtonGroupObj, false);
   ShowGimmickUnits(false);
 }
 
 void UIController::DispMenuButtonForZoomBoard() {
-  Show(m_GameButtonGroupObj, true);
+  engine::SetActive(m_GameButtonGroupObj, true);
   ShowGimmickUnits(true);
   if (m_MenuButtonGroupObj && !m_MenuButtonGroupObj->activeSelf())
     m_MenuButtonGroupObj->SetActive(true);
@@ -255,16 +252,16 @@ void UIController::UnlockLockImageNoSound() {
 }
 
 void UIController::StartCinema() {
-  Show(m_MenuButtonGroupObj, false);
+  engine::SetActive(m_MenuButtonGroupObj, false);
   SendToTag("PanelWall", "UnDispMoveButton");
   SendToTag("ItemController", "SetActiveItemSlot", false);
-  Show(m_CinemaObj, true);
+  engine::SetActive(m_CinemaObj, true);
 }
 
 void UIController::DispMenu() {
-  Show(m_MenuButtonGroupObj, true);
+  engine::SetActive(m_MenuButtonGroupObj, true);
   SendToTag("ItemController", "SetActiveItemSlot", true);
-  Show(m_CinemaObj, false);
+  engine::SetActive(m_CinemaObj, false);
 }
 
 void UIController::EndCinema() {
@@ -321,7 +318,7 @@ void UIController::DispGameClear() {
 
 engine::Co UIController::GameClearSequence() {
   ApplicationController::Shared().SaveEventInfoProc(world().store(), 0);
-  Show(m_TitleUIObj, false);
+  engine::SetActive(m_TitleUIObj, false);
   SendToTag("GameController", "MoveGameCler");
   co_await engine::WaitSeconds{kFlashDelay};
   engine::GameObject* fade = world().FindWithTag("FadeObj");
@@ -358,14 +355,14 @@ engine::Co UIController::FlashBack() {
 
 engine::Co UIController::ShowLater(engine::ObjectRef picture) {
   co_await engine::WaitSeconds{kResultDelay};
-  Show(picture, true);
+  engine::SetActive(picture, true);
 }
 
 void UIController::ShowClearView() {
   const GameState& gs = ApplicationController::Shared();
-  Show(m_TitleUIObj, false);
-  Show(m_GameObj, false);
-  Show(m_ClearObj, true);
+  engine::SetActive(m_TitleUIObj, false);
+  engine::SetActive(m_GameObj, false);
+  engine::SetActive(m_ClearObj, true);
 
   engine::GameObject* congrats = m_ClearObj ? m_ClearObj->FindChild("CongratsImage") : nullptr;
   if (congrats && gs.onAspect34) {
@@ -377,7 +374,7 @@ void UIController::ShowClearView() {
   }
 
   if (DeviceFamily(world().device().systemLanguage) != DeviceLanguageFamily::Other) {
-    Show(m_LineBannerObj, true);
+    engine::SetActive(m_LineBannerObj, true);
     if (gs.onAspect919) {
       Place(m_LineBannerObj, 0, -399);
       Place(m_ClearButtonObj, 0, -272);
@@ -385,7 +382,7 @@ void UIController::ShowClearView() {
       Place(m_ClearButtonObj, 0, -183);
     }
   } else {
-    Show(m_LineBannerObj, false);
+    engine::SetActive(m_LineBannerObj, false);
   }
 
   const bool tookDiamond = IsEventOn(gs, 27);
@@ -395,7 +392,7 @@ void UIController::ShowClearView() {
   SendToTag("RoomController", "SetClearObject");
 
   for (auto* p : {&m_DiaImageObj, &m_CompleteImageObj, &m_FailImageObj, &m_NormalImageObj})
-    Show(*p, false);
+    engine::SetActive(*p, false);
   if (tookDiamond && leftFake) {
     if (engine::GameObject* dia = m_DiaImageObj.get()) {
       dia->localPosition = glm::vec3(0, -98, 0);
