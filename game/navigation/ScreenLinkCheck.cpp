@@ -11,13 +11,16 @@ namespace {
 
 // The fields that hold a screen number to move to, by component type.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& LinkFields() {
+  static const std::vector<std::string> screenFields = {"m_LeftScreenNo",
+                                                        "m_RightScreenNo",
+                                                        "m_BackScreenNo",
+                                                        "m_EventBackScreenNo",
+                                                        "m_OnMoveEndChangeScreenNo",
+                                                        "m_OnSwitchScreenNo",
+                                                        "m_OnSwitchBeforeEventScreenNo"};
   static const std::vector<std::pair<std::string, std::vector<std::string>>> fields = {
-      {"ScreenController",
-       {"m_LeftScreenNo", "m_RightScreenNo", "m_BackScreenNo", "m_EventBackScreenNo",
-        "m_OnMoveEndChangeScreenNo", "m_OnSwitchScreenNo", "m_OnSwitchBeforeEventScreenNo"}},
-      {"Screen734",
-       {"m_LeftScreenNo", "m_RightScreenNo", "m_BackScreenNo", "m_EventBackScreenNo",
-        "m_OnMoveEndChangeScreenNo", "m_OnSwitchScreenNo", "m_OnSwitchBeforeEventScreenNo"}},
+      {"ScreenController", screenFields},
+      {"Screen734", screenFields},
       {"ScreenButton",
        {"m_ScreenNo", "m_ChangeScreenNo", "m_ChangeScreenNo2", "m_ChangeScreenNo3",
         "m_UseItemScreenNo"}},
