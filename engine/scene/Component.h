@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Arg.h"
+#include "engine/scene/Message.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/time/Coroutine.h"
 
@@ -45,6 +46,24 @@ class Component {
   void SendToTag(std::string_view tag, std::string_view message, const Arg& arg = {}) const;
   void SendToAllTagged(std::string_view tag, std::string_view message, const Arg& arg = {}) const;
   void SendTo(GameObject* target, std::string_view message, const Arg& arg = {}) const;
+
+  // The same with named constants (engine/scene/Message.h): the argument must be of the
+  // message's kind. The string forms above stay for names that content authors.
+  void SendToTag(Tag tag, Msg<> message) const { SendToTag(tag.name, message.name); }
+  template <class T, ArgOf<T> U>
+  void SendToTag(Tag tag, Msg<T> message, U&& arg) const {
+    SendToTag(tag.name, message.name, Arg(T(std::forward<U>(arg))));
+  }
+  void SendToAllTagged(Tag tag, Msg<> message) const { SendToAllTagged(tag.name, message.name); }
+  template <class T, ArgOf<T> U>
+  void SendToAllTagged(Tag tag, Msg<T> message, U&& arg) const {
+    SendToAllTagged(tag.name, message.name, Arg(T(std::forward<U>(arg))));
+  }
+  void SendTo(GameObject* target, Msg<> message) const { SendTo(target, message.name); }
+  template <class T, ArgOf<T> U>
+  void SendTo(GameObject* target, Msg<T> message, U&& arg) const {
+    SendTo(target, message.name, Arg(T(std::forward<U>(arg))));
+  }
 
   // Timed sequences owned by this component; they end when it is destroyed.
   void StartCoroutine(Co co);

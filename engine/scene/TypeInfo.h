@@ -13,6 +13,7 @@
 #include "engine/core/Name.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Message.h"
 
 namespace engine {
 
@@ -147,6 +148,19 @@ class TypeBuilder {
     };
     info_.argChecks[id] = [](const Arg&) { return true; };
     return *this;
+  }
+
+  // A handler registered under a named message constant: the member's argument must be the
+  // message's kind, checked by the compiler.
+  template <class C>
+  TypeBuilder& Handler(Msg<> message, void (C::*method)()) {
+    return Handler(std::string(message.name).c_str(), method);
+  }
+  template <class A, class C, class P>
+  TypeBuilder& Handler(Msg<A> message, void (C::*method)(P)) {
+    static_assert(std::is_same_v<std::remove_cvref_t<P>, A>,
+                  "the handler's argument is not of the message's kind");
+    return Handler(std::string(message.name).c_str(), method);
   }
 
   // A message handler taking an int, a bool, a string, a float (an int is accepted and

@@ -179,5 +179,40 @@ TEST_F(MessageTest, CarrierDestroyedByAnEarlierHandlerGetsNothing) {
   EXPECT_EQ(world().roots().size(), 1u);
 }
 
+// Named constants carry the argument kind: these compile, and a wrong kind would not.
+namespace names {
+inline constexpr Tag Door{"Door"};
+inline constexpr Msg<> Ping{"Ping"};
+inline constexpr Msg<int> SetCount{"SetCount"};
+inline constexpr Msg<std::string> SetLabel{"SetLabel"};
+inline constexpr Msg<Destination> GoTo{"GoTo"};
+}  // namespace names
+
+class NamedReceiver : public Component {
+ public:
+  static void Describe(TypeBuilder<NamedReceiver>& b) {
+    b.Handler(names::SetCount, &NamedReceiver::SetCount).Handler(names::Ping, &NamedReceiver::Ping);
+  }
+  void SetCount(int n) { world().log().Info("named SetCount " + std::to_string(n)); }
+  void Ping() { world().log().Info("named Ping"); }
+};
+
+static_assert(ArgOf<int, int> && !ArgOf<bool, int> && !ArgOf<const char*, int>);
+static_assert(ArgOf<const char (&)[3], std::string> && !ArgOf<int, std::string>);
+
+TEST_F(MessageTest, NamedConstantsReachTheSameHandlersAsNames) {
+  harness.registry.Register<NamedReceiver>("NamedReceiver");
+  GameObject* door = MakeReceiver("door", "Door");
+  world().AddComponent<NamedReceiver>(*door);
+  Component& sender = *door->GetComponent<Receiver>();
+  sender.SendToTag(names::Door, names::SetCount, 3);
+  sender.SendToTag(names::Door, names::SetLabel, "open");
+  sender.SendToAllTagged(names::Door, names::Ping);
+  sender.SendTo(door, names::GoTo, Destination("hall"));
+  EXPECT_EQ(harness.TakeJournal(),
+            (std::vector<std::string>{"door SetCount 3", "named SetCount 3", "door SetLabel open",
+                                      "door Ping", "named Ping", "door GoTo hall"}));
+}
+
 }  // namespace
 }  // namespace engine::scene_test

@@ -1,0 +1,13 @@
+# Plays a walkthrough with --trace on a fresh memory store and compares what it prints, byte for
+# byte, with a checked-in reference: any change of message order, timing or state shows here.
+execute_process(COMMAND ${PLAYER} --trace ${SCRIPT}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit code ${rc}\n${err}")
+endif()
+file(READ ${REFERENCE} expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${ACTUAL} "${out}")
+  message(FATAL_ERROR "the trace differs from ${REFERENCE}; this run's trace is in ${ACTUAL}:\n"
+          "  diff ${REFERENCE} ${ACTUAL}")
+endif()
