@@ -452,12 +452,19 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
     std::sort(files.begin(), files.end());
     return files;
   };
-  for (const fs::path& f : sortedJson(root_ / "scenes"))
-    builder.BuildScene(f.lexically_relative(root_ / "scenes").replace_extension().generic_string());
+  const auto checkTree = [this, &errors](const std::string& file, const GameObject& root) {
+    for (const TreeCheck& check : treeChecks_) check(file, root, errors);
+  };
+  for (const fs::path& f : sortedJson(root_ / "scenes")) {
+    const auto roots = builder.BuildScene(
+        f.lexically_relative(root_ / "scenes").replace_extension().generic_string());
+    for (const auto& root : roots) checkTree(relative(f), *root);
+  }
   for (const fs::path& f : sortedJson(root_ / "templates")) {
     std::string name =
         f.lexically_relative(root_ / "templates").replace_extension().generic_string();
-    builder.BuildTemplate(name, relative(f), "");
+    if (const auto root = builder.BuildTemplate(name, relative(f), ""))
+      checkTree(relative(f), *root);
   }
   for (const fs::path& f : sortedJson(root_ / "data")) {
     std::string problem;

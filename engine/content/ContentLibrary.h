@@ -48,6 +48,12 @@ class ContentLibrary {
   // Checks across files (every link to a screen leads to a template, say), run last by Check.
   using ContentCheck = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
   void AddContentCheck(ContentCheck check) { checks_.push_back(std::move(check)); }
+  // Checks of one built tree, run by Check on every scene root and every template as built,
+  // includes resolved and authored values assigned, before anything wakes. `file` is the file
+  // the tree comes from, as errors name it.
+  using TreeCheck = std::function<void(const std::string& file, const GameObject& root,
+                                       std::vector<ContentError>&)>;
+  void AddTreeCheck(TreeCheck check) { treeChecks_.push_back(std::move(check)); }
   // The names of every template below a folder of the templates ("Screen"), sorted.
   std::vector<std::string> TemplateNames(std::string_view folder) const;
 
@@ -62,6 +68,7 @@ class ContentLibrary {
   std::map<std::string, std::string, std::less<>> fileErrors_;
   std::map<std::string, DataValidator, std::less<>> validators_;
   std::vector<ContentCheck> checks_;
+  std::vector<TreeCheck> treeChecks_;
 };
 
 }  // namespace engine

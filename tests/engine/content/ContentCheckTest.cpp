@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,25 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
                         << Describe(errors);
   }
   EXPECT_EQ(errors.size(), std::size(expected)) << Describe(errors);
+}
+
+// Tree checks see every scene root and every template once, built with its includes.
+TEST(ContentCheckTest, TreeChecksSeeEveryBuiltTree) {
+  const ComponentRegistry registry = MakeRegistry();
+  ContentLibrary content(scene_test::FixtureContent("content/good"));
+  std::vector<std::string> seen;
+  content.AddTreeCheck(
+      [&seen](const std::string& file, const GameObject& root, std::vector<ContentError>& errors) {
+        seen.push_back(file + ":" + root.name());
+        if (root.name() == "Desk") errors.push_back(ContentError{file, "Desk", "", "desk seen"});
+      });
+  const std::vector<ContentError> errors = content.Check(registry);
+  ASSERT_EQ(errors.size(), 1u) << Describe(errors);
+  EXPECT_EQ(errors[0].message, "desk seen");
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "good/templates/Room/Desk.json:Desk"), seen.end())
+      << ::testing::PrintToString(seen);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "good/scenes/hall.json:Hall"), seen.end())
+      << ::testing::PrintToString(seen);
 }
 
 }  // namespace
