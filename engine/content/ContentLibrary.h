@@ -11,17 +11,19 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Data.h"
+#include "engine/scene/SceneSource.h"
 
 namespace engine {
 
 class ComponentRegistry;
 class GameObject;
-class World;
 
 // The authored content on disk: scenes ("title" is content/scenes/title.json), templates
 // ("Screen/Screen100" is content/templates/Screen/Screen100.json), data assets
-// ("Data/RoomCameraPos" is content/data/RoomCameraPos.json). Files are parsed once and kept.
-class ContentLibrary {
+// ("Data/RoomCameraPos" is content/data/RoomCameraPos.json). Files are parsed once into
+// engine::Data and kept. It is where the scene builder (engine/scene) finds scenes and the
+// templates they include, and it checks the whole folder.
+class ContentLibrary : public SceneSource {
  public:
   explicit ContentLibrary(std::filesystem::path root);
 
@@ -36,11 +38,10 @@ class ContentLibrary {
   // Any content file by its path below the root, parsed; errors go to `error`.
   const Data* LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
 
-  // Builds a template under `parent` (a root when nullptr) and brings it to life. A missing or
-  // broken template is logged once and gives nullptr; the game goes on.
-  GameObject* Instantiate(World& world, std::string_view name, GameObject* parent);
-  // Builds every object of a scene file as roots of the world.
-  bool LoadScene(World& world, std::string_view name);
+  // A template or a scene by name, parsed, with the file as faults name it. A template name
+  // that would leave the templates folder is no template.
+  SourceFile FindTemplate(std::string_view name) override;
+  SourceFile FindScene(std::string_view name) override;
 
   // Checks of data assets beyond their syntax, registered by the game per asset name.
   using DataValidator = std::function<void(const Data&, std::vector<ContentError>&)>;
@@ -62,7 +63,9 @@ class ContentLibrary {
   std::vector<ContentError> Check(const ComponentRegistry& registry);
 
  private:
-  struct Builder;
+  // A file as faults name it: relative to the folder that holds the content folder.
+  std::string Shown(const std::filesystem::path& file) const;
+
   std::filesystem::path root_;
   std::map<std::string, std::optional<Data>, std::less<>> files_;
   std::map<std::string, std::string, std::less<>> fileErrors_;

@@ -10,7 +10,6 @@
 
 namespace engine {
 
-class ContentLibrary;
 class GameObject;
 class World;
 struct TypeInfo;
@@ -72,7 +71,6 @@ class Component {
  private:
   friend class World;
   friend class GameObject;
-  friend class ContentLibrary;
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;

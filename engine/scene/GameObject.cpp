@@ -31,7 +31,7 @@ bool GameObject::activeInHierarchy() const {
   return o->isRoot_;  // a tree still being built is not in the scene yet
 }
 
-void GameObject::AppendChildDetached(std::shared_ptr<GameObject> child) {
+void GameObject::LinkChild(std::shared_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
 }
@@ -141,12 +141,17 @@ glm::vec3 GameObject::WorldPosition() const {
   return glm::vec3(WorldMatrix()[3]);
 }
 
-Component* GameObject::AddComponent(const TypeInfo& type) {
+Component& GameObject::AttachComponent(const TypeInfo& type) {
   auto component = type.create();
-  Component* c = component.get();
-  c->object_ = this;
-  c->type_ = &type;
+  Component& c = *component;
+  c.object_ = this;
+  c.type_ = &type;
   components_.push_back(std::move(component));
+  return c;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+  Component* c = &AttachComponent(type);
   if (activeInHierarchy()) {
     c->awoken_ = true;
     c->Awake();

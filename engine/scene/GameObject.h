@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class ContentLibrary;
+class ObjectConstruction;
 class World;
 struct TypeInfo;
 
@@ -87,15 +87,18 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T* GetComponentInChildren(bool includeInactive = false) const;
   Component* FindComponent(std::string_view typeName) const;
 
-  // Links a child while a tree is built outside the scene (no lifecycle calls).
-  void AppendChildDetached(std::shared_ptr<GameObject> child);
-
   // A shared handle to this object (objects are always held by shared pointers).
   std::shared_ptr<GameObject> Self() { return shared_from_this(); }
 
  private:
   friend class World;
-  friend class ContentLibrary;
+  friend class ObjectConstruction;
+  // Links a child with no lifecycle call: for a tree built outside the scene, or by the world,
+  // which runs the lifecycle itself.
+  void LinkChild(std::shared_ptr<GameObject> child);
+  // Makes and attaches a component with no lifecycle call.
+  Component& AttachComponent(const TypeInfo& type);
+
   World* world_;
   std::string name_;
   Name tag_;

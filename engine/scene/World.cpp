@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/scene/SceneBuilder.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ World::~World() {
 std::shared_ptr<GameObject> World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_shared<GameObject>(*this, std::move(name));
   if (parent) {
-    parent->AppendChildDetached(object);
+    parent->LinkChild(object);
     if (object->activeInHierarchy()) OnActivated(*object);
   } else {
     AttachRoot(object);
@@ -47,7 +48,8 @@ std::shared_ptr<GameObject> World::DetachRoot(GameObject* object) {
 
 GameObject* World::Instantiate(std::string_view templateName, GameObject* parent) {
   if (!services_.content) return nullptr;
-  return services_.content->Instantiate(*this, templateName, parent);
+  std::vector<ContentError> faults;
+  return SceneBuilder(*this, *services_.content, faults).Instantiate(templateName, parent);
 }
 
 void World::Destroy(GameObject* object) {
@@ -243,7 +245,14 @@ void World::Frame(float realDt) {
 bool World::LoadSceneAdditive(std::string_view sceneName) {
   if (!services_.content) return false;
   sceneName_ = std::string(sceneName);
-  return services_.content->LoadScene(*this, sceneName);
+  std::vector<ContentError> faults;
+  return SceneBuilder(*this, *services_.content, faults).LoadScene(sceneName);
+}
+
+bool World::StartScene(std::string_view sceneName) {
+  const bool loaded = LoadSceneAdditive(sceneName);
+  RunPendingStarts();
+  return loaded;
 }
 
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view sceneName) {
@@ -289,11 +298,13 @@ void World::Send(GameObject* target, std::string_view message, const Arg& arg) {
   const std::string_view tag = target->tag_.empty() ? std::string_view() : target->tag_.str();
   bool hasHandler = false;
   bool taken = false;
+  bool asleep = false;
   if (!name.empty()) {
     for (const auto& c : target->components_) {
       if (c->destroyed_ || !c->type().FindHandler(name)) continue;
       hasHandler = true;
       taken = taken || c->type().TakesArg(name, arg);
+      asleep = asleep || !c->awoken_;
     }
   }
   if (!hasHandler || !taken) {
@@ -303,12 +314,32 @@ void World::Send(GameObject* target, std::string_view message, const Arg& arg) {
   }
   // Traced before the handlers run, so that the messages they send follow it in the trace.
   Trace(target, tag, message, arg, true, nullptr);
+  // A receiver that never woke (its object was built hidden and not shown yet) wakes first: no
+  // handler runs before its component's Awake. Its OnEnable waits until it is shown.
+  if (asleep) WakeReceivers(*target, name);
   // By index: a handler may add components to its own object. A handler that does not take
   // the argument skips it.
   for (std::size_t i = 0; i < target->components_.size(); ++i) {
     Component* c = target->components_[i].get();
     if (c->destroyed_) continue;
-    if (const HandlerInvoker* h = c->type().FindHandler(name)) (*h)(*c, arg);
+    if (const HandlerInvoker* h = c->type().FindHandler(name)) {
+      if (!c->awoken_) {
+        // Added to the hidden object by a handler before it: it wakes before its turn.
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroyed_) continue;
+      }
+      (*h)(*c, arg);
+    }
+  }
+}
+
+void World::WakeReceivers(GameObject& target, Name message) {
+  for (std::size_t i = 0; i < target.components_.size(); ++i) {
+    Component* c = target.components_[i].get();
+    if (c->awoken_ || c->destroyed_ || !c->type().FindHandler(message)) continue;
+    c->awoken_ = true;
+    c->Awake();
   }
 }
 

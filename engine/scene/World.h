@@ -12,6 +12,7 @@
 #include "engine/core/Name.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SingleInstances.h"
 #include "engine/services/Device.h"
 #include "engine/services/Random.h"
 #include "engine/time/CoroutineRunner.h"
@@ -71,6 +72,8 @@ class World {
   Log& log() { return log_; }
   TweenManager& tweens() { return tweens_; }
   CoroutineRunner& coroutines() { return coroutines_; }
+  // The one instance of each single-instance kind of component in this world.
+  SingleInstances& singleInstances() { return singleInstances_; }
 
   // --- time
   const FrameClock& clock() const { return clock_; }
@@ -110,15 +113,23 @@ class World {
   void SetTraceSink(TraceSink sink) { trace_ = std::move(sink); }
 
   // --- scenes
-  // Loads a scene file now, adding its objects as roots.
+  // Loads a scene file now, adding its objects as roots; their Starts wait for the next frame.
   bool LoadSceneAdditive(std::string_view sceneName);
+  // Loads a scene file now and runs its Starts at once, as a scene switch does: for the first
+  // scene of a launch, which is then fully started before the first frame.
+  bool StartScene(std::string_view sceneName);
   // Replaces the current scene once activation is allowed; objects kept alive across scene
   // changes stay.
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view sceneName);
   const std::string& sceneName() const { return sceneName_; }
   void MarkKeepAlive(GameObject* object);
 
-  // --- lifecycle plumbing used by GameObject and the content loader
+ private:
+  // The lifecycle steps, taken only by the scene's own classes: objects and components as they
+  // are shown, hidden, moved and tagged, and the builder as a built tree enters the scene.
+  friend class Component;
+  friend class GameObject;
+  friend class ObjectConstruction;
   void OnActivated(GameObject& object);    // subtree became active in the hierarchy
   void OnDeactivated(GameObject& object);  // subtree stopped being active in the hierarchy
   void AttachRoot(std::shared_ptr<GameObject> object);
@@ -128,8 +139,8 @@ class World {
   void QueueStart(Component& component);
   void RunPendingStarts();
 
- private:
   void ActivateTree(GameObject& object, std::vector<Component*>& awaken);
+  void WakeReceivers(GameObject& target, Name message);
   void DestroyTree(GameObject& object);
   void CollectUpdates(GameObject& object);
   void SwitchScene();
@@ -147,6 +158,7 @@ class World {
   std::unordered_map<std::uint32_t, std::vector<GameObject*>> tagIndex_;
   CoroutineRunner coroutines_{clock_};
   TweenManager tweens_;
+  SingleInstances singleInstances_;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::pair<std::weak_ptr<GameObject>, Component*>> pendingStarts_;
   std::vector<Component*> updateList_;

@@ -27,8 +27,7 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   if (options.log) world_->log().SetSink(options.log);
   if (options.trace) world_->SetTraceSink(options.trace);
   // The loading scene's Starts run at launch, before the first frame.
-  world_->LoadSceneAdditive("loading");
-  world_->RunPendingStarts();
+  world_->StartScene("loading");
 }
 
 GameInstance::~GameInstance() {
