@@ -9,10 +9,10 @@ namespace engine {
 class Component;
 class GameObject;
 
-// The instance of each kind of component of which a world keeps one (game::SingletonComponent),
-// held by a weak handle: a kind's instance is the first one claimed, and it stays the instance,
-// shown or hidden, until its object is destroyed. Each world has its own, so nothing of one
-// launch reaches the next.
+// The instance of each kind of component of which a world keeps one (a single-instance base
+// claims it when a component wakes), held by a weak handle: a kind's instance is the first one
+// claimed, and it stays the instance, shown or hidden, until its object is destroyed. Each world
+// has its own, so nothing of one launch reaches the next.
 class SingleInstances {
  public:
   // The instance of `kind`, or nullptr when none is held or the one held was destroyed.

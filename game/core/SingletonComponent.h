@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -24,26 +25,34 @@ class InitOnceComponent : public engine::Component {
   bool _isInitialized = false;
 };
 
-// A component of which one instance lives in the scene. The accessor finds it in the world (the
-// world is the cache: the instance lives exactly as long as its object), initialises it on first
-// use, and logs "<Type> is nothing" when there is none. A second instance logs
-// "<Type> is duplicated" when it wakes.
+// A component of which one instance lives in the scene. The first instance to wake is the
+// instance: the world keeps it by a weak handle (engine::SingleInstances) and hands it out,
+// shown or hidden, until its object is destroyed; the accessor initialises it on first use and
+// logs "<Type> is nothing" when there is none. Any later instance logs "<Type> is duplicated"
+// when it wakes, wherever it sits in the tree, and is never handed out while the first lives.
 template <class T>
 class SingletonComponent : public InitOnceComponent {
  public:
   static T* Instance(engine::World& world) {
-    T* found = world.FindComponent<T>();
-    if (!found) {
+    engine::SingleInstances& instances = world.singleInstances();
+    auto* held = static_cast<T*>(instances.Find(typeid(T)));
+    if (!held) {
+      // None woke yet (an earlier Awake asks for it), or the one held was destroyed: the first
+      // active one in the scene becomes the instance.
+      held = world.FindComponent<T>();
+      if (held) instances.Claim(typeid(T), *held);
+    }
+    if (!held) {
       world.log().Error(TypeName(world) + " is nothing");
       return nullptr;
     }
-    found->InitIfNeeded();
-    return found;
+    held->InitIfNeeded();
+    return held;
   }
 
   void Awake() override {
-    T* first = world().template FindComponent<T>();
-    if (first && first != this) world().log().Error(TypeName(world()) + " is duplicated");
+    if (world().singleInstances().Claim(typeid(T), *this) != this)
+      world().log().Error(TypeName(world()) + " is duplicated");
   }
 
  private:

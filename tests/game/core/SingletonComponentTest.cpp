@@ -60,5 +60,28 @@ TEST(SingletonComponent, ReportsAMissingAndADuplicatedInstance) {
   EXPECT_EQ(ReviewManager::Instance(*f.world), b->GetComponent<ReviewManager>());
 }
 
+TEST(SingletonComponent, KeepsTheFirstInstanceWhenALaterOneComesEarlierInTheTree) {
+  Fixture f;
+  auto early = f.world->CreateObject("Early");
+  auto late = f.world->CreateObject("Late");
+  auto* first = f.world->AddComponent<ReviewManager>(*late);
+  ASSERT_EQ(ReviewManager::Instance(*f.world), first);
+
+  // Made after the first, but under a root that comes before it.
+  auto second = f.world->CreateObject("Second", early.get());
+  auto* later = f.world->AddComponent<ReviewManager>(*second);
+  EXPECT_EQ(f.errors, (std::vector<std::string>{"ReviewManager is duplicated"}));
+  EXPECT_EQ(ReviewManager::Instance(*f.world), first);
+  EXPECT_EQ(first->inits, 1);
+  EXPECT_EQ(later->inits, 0);
+
+  // A hidden instance is still the instance; a destroyed one is not.
+  late->SetActive(false);
+  EXPECT_EQ(ReviewManager::Instance(*f.world), first);
+  f.world->Destroy(late.get());
+  EXPECT_EQ(ReviewManager::Instance(*f.world), later);
+  EXPECT_EQ(later->inits, 1);
+}
+
 }  // namespace
 }  // namespace game
