@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,75 @@ TEST_F(LifecycleTest, AwakeThatHidesItsOwnObjectGetsNoEnableOrDisable) {
   harness.RunFrames(1);
   EXPECT_EQ(harness.TakeJournal(),
             (Journal{"A.Start", "A.Update", "B.OnEnable", "B.Start", "A.Update", "B.Update"}));
+}
+
+// Takes "Show" and writes "<object> <label> <call>", so that a handler that ran before its own
+// Awake shows in the journal.
+class Board : public Component {
+ public:
+  std::string label = "board";
+  std::function<void(Board&)> onAwake;
+  std::function<void(Board&)> onShow;
+  static void Describe(TypeBuilder<Board>& b) { b.Handler("Show", &Board::Show); }
+  void Awake() override {
+    awoke_ = true;
+    Write("Awake");
+    if (onAwake) onAwake(*this);
+  }
+  void OnEnable() override { Write("OnEnable"); }
+  void Show() {
+    Write(awoke_ ? "Show" : "Show before Awake");
+    if (onShow) onShow(*this);
+  }
+
+ private:
+  void Write(const std::string& call) {
+    world().log().Info(gameObject().name() + " " + label + " " + call);
+  }
+  bool awoke_ = false;
+};
+
+TEST_F(LifecycleTest, MessageWakesAReceiverBuiltHiddenBeforeItsHandlerRuns) {
+  harness.registry.Register<Board>("Board");
+  auto object = world().CreateObject("Hint");
+  object->SetActive(false);
+  world().AddComponent<Board>(*object);
+  world().AddComponent<LifecycleProbe>(*object);  // takes no "Show": it sleeps on
+  world().Send(object.get(), "Show");
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"Hint board Awake", "Hint board Show"}));
+  world().Send(object.get(), "Show");
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"Hint board Show"}));
+  // Shown later, it is enabled but does not wake again.
+  object->SetActive(true);
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"Hint.Awake", "Hint board OnEnable", "Hint.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ReceiverNotYetWokenBySomethingElseWakesBeforeItsHandler) {
+  harness.registry.Register<Board>("Board");
+  // A tree shown at once, where an earlier component's Awake sends to a later one.
+  auto room = world().CreateObject("Room");
+  room->SetActive(false);
+  auto hint = world().CreateObject("Hint", room.get());
+  auto safe = world().CreateObject("Safe", room.get());
+  Board* sender = world().AddComponent<Board>(*hint);
+  world().AddComponent<Board>(*safe);
+  sender->onAwake = [&safe](Board& b) { b.world().Send(safe.get(), "Show"); };
+  room->SetActive(true);
+  EXPECT_EQ(harness.TakeJournal(),
+            (Journal{"Hint board Awake", "Safe board Awake", "Safe board Show",
+                     "Hint board OnEnable", "Safe board OnEnable"}));
+
+  // A receiver added to a hidden object by an earlier handler of the same message.
+  safe->SetActive(false);
+  harness.TakeJournal();
+  Board* first = safe->GetComponent<Board>();
+  first->onShow = [](Board& b) {
+    if (b.gameObject().components().size() > 1) return;
+    b.world().AddComponent<Board>(b.gameObject())->label = "added";
+  };
+  world().Send(safe.get(), "Show");
+  EXPECT_EQ(harness.TakeJournal(),
+            (Journal{"Safe board Show", "Safe added Awake", "Safe added Show"}));
 }
 
 }  // namespace
