@@ -3,20 +3,153 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "game/core/Language.h"
 
 namespace game {
 namespace {
 
-namespace Key = Const::StoreKey;
 namespace State = Const::ItemInfo;
 
-// Starting positions of the gimmick units that do not start at all zeros.
-constexpr std::array<int, 4> kZukei4Start = {4, 4, 3, 3};
-constexpr std::array<int, 4> kNarabikae4Start = {1, 3, 0, 2};
-constexpr std::array<int, 5> kNarabikae5Start = {4, 2, 0, 1, 3};
-constexpr std::array<int, 11> kPicturePuzzleStart = {7, 5, 9, 11, 2, 8, 1, 0, 3, 10, 4};
+// The one record of starting values: what a new record holds, what the wipe and the gimmick reset
+// put back.
+constexpr GameState kFresh{};
+
+template <class>
+struct MemberOf;
+template <class T>
+struct MemberOf<T GameState::*> {
+  using type = T;
+};
+template <class>
+inline constexpr bool kIsArray = false;
+template <class T, std::size_t N>
+inline constexpr bool kIsArray<std::array<T, N>> = true;
+
+// Whether a field's description fits its member: a stored kind suits the member's type, exactly
+// the stored fields have keys, only tables have a table name.
+template <class T>
+constexpr bool DescriptionFits(const RecordField& field) {
+  const bool stored = field.life == FieldLife::Setting || field.life == FieldLife::Progress;
+  if (stored == (field.stored == StoredAs::Nothing)) return false;
+  if (!field.table.empty() && !kIsArray<T>) return false;
+  if ((field.stored == StoredAs::IntEach) != !field.keys.empty()) return false;
+  if (field.key.empty() != (field.stored == StoredAs::Nothing || field.stored == StoredAs::IntEach))
+    return false;
+  switch (field.stored) {
+    case StoredAs::Nothing:
+      return true;
+    case StoredAs::Int:
+      return std::is_same_v<T, int>;
+    case StoredAs::Float:
+      return std::is_same_v<T, float>;
+    case StoredAs::Flags:
+      if constexpr (kIsArray<T>) return std::is_same_v<typename T::value_type, bool>;
+      return false;
+    case StoredAs::Digits:
+      if constexpr (kIsArray<T>) return std::is_same_v<typename T::value_type, int>;
+      return false;
+    case StoredAs::IntEach:
+      if constexpr (kIsArray<T>) {
+        return std::is_same_v<typename T::value_type, int> && field.keys.size() == T{}.size();
+      }
+      return false;
+  }
+  return false;
+}
+
+constexpr bool EveryDescriptionFits() {
+  bool fits = true;
+  std::vector<std::string_view> names;
+  std::vector<std::string_view> keys;
+  GameState::VisitFields([&](const RecordField& field, auto member) {
+    fits = fits && DescriptionFits<typename MemberOf<decltype(member)>::type>(field);
+    names.push_back(field.name);
+    if (!field.key.empty()) keys.push_back(field.key);
+    keys.insert(keys.end(), field.keys.begin(), field.keys.end());
+  });
+  const auto unique = [](std::vector<std::string_view>& v) {
+    std::sort(v.begin(), v.end());
+    return std::adjacent_find(v.begin(), v.end()) == v.end();
+  };
+  return fits && unique(names) && unique(keys);
+}
+static_assert(EveryDescriptionFits(), "a field of the record is described inconsistently");
+
+// Every member must be described: the record is an aggregate, so its members can be counted as
+// the most initialisers a brace initialisation takes.
+struct AnyInit {
+  template <class T>
+  constexpr operator T() const noexcept {
+    return T{};
+  }
+};
+template <class T, std::size_t... I>
+constexpr bool BracesWith(std::index_sequence<I...>) {
+  return requires {
+    T{(void(I), AnyInit{})...};
+  };
+}
+template <class T, std::size_t N = 0>
+constexpr std::size_t MemberCount() {
+  if constexpr (BracesWith<T>(std::make_index_sequence<N + 1>{})) {
+    return MemberCount<T, N + 1>();
+  } else {
+    return N;
+  }
+}
+constexpr std::size_t DescribedCount() {
+  std::size_t count = 0;
+  GameState::VisitFields([&](const RecordField&, auto) { ++count; });
+  return count;
+}
+static_assert(MemberCount<GameState>() == DescribedCount(),
+              "every member of GameState must be described in GameState::VisitFields");
+
+// The store key of a field with one key.
+template <auto Member>
+constexpr std::string_view KeyOf() {
+  constexpr RecordField field = GameState::FieldOf(Member);
+  static_assert(!field.key.empty());
+  return field.key;
+}
+
+void WriteStored(engine::KeyValueStore& store, const RecordField& field, int value) {
+  store.SetInt(field.key, value);
+}
+void WriteStored(engine::KeyValueStore& store, const RecordField& field, float value) {
+  store.SetFloat(field.key, value);
+}
+template <std::size_t N>
+void WriteStored(engine::KeyValueStore& store, const RecordField& field,
+                 const std::array<bool, N>& flags) {
+  store.SetString(field.key, EncodeFlags(flags));
+}
+template <std::size_t N>
+void WriteStored(engine::KeyValueStore& store, const RecordField& field,
+                 const std::array<int, N>& values) {
+  if (field.stored == StoredAs::IntEach) {
+    for (std::size_t i = 0; i < N; ++i) store.SetInt(field.keys[i], values[i]);
+  } else {
+    store.SetString(field.key, EncodeDigits(values));
+  }
+}
+
+// Writes a stored field under its key or keys, as its description says; the caller flushes.
+template <auto Member>
+void Write(engine::KeyValueStore& store, const GameState& state) {
+  static constexpr RecordField field = GameState::FieldOf(Member);
+  static_assert(field.stored != StoredAs::Nothing);
+  WriteStored(store, field, state.*Member);
+}
+
+void DeleteStored(engine::KeyValueStore& store, const RecordField& field) {
+  if (!field.key.empty()) store.DeleteKey(field.key);
+  for (const std::string_view key : field.keys) store.DeleteKey(key);
+}
 
 // The nine value pairs of one cat-dial draw, indexed by the drawn number 0 to 8.
 constexpr std::array<std::array<int, 2>, 9> kNekoDialPairs = {{
@@ -91,57 +224,55 @@ void DecodeDigits(std::string_view text, std::span<int> digits, int fallback) {
   }
 }
 
-GameState::GameState() {
-  itemTBL.fill(Const::kEmptySlot);
-  NoSaveGameDataInit();
-}
-
 void GameState::DataLoadProc(engine::KeyValueStore& store, engine::Random& random,
                              const BuildSwitches& build, std::string_view deviceLanguage) {
+  using G = GameState;
   // A data version is only ever raised, so that a newer save is never mistaken for an old one.
-  const bool versionStored = store.HasKey(Key::VersionNo);
-  versionNo = versionStored ? store.GetInt(Key::VersionNo) : build.setVersionNo;
+  const bool versionStored = store.HasKey(KeyOf<&G::versionNo>());
+  versionNo = versionStored ? store.GetInt(KeyOf<&G::versionNo>()) : build.setVersionNo;
   if (!versionStored || versionNo < build.setVersionNo) {
     versionNo = build.setVersionNo;
-    store.SetInt(Key::VersionNo, versionNo);
+    Write<&G::versionNo>(store, *this);
     store.Flush();
   }
 
   buildNo = build.setBuildNo;
   noAds = build.setNoAds;
 
-  soundOn = store.GetInt(Key::SoundOn, Const::Sound::SOUND_ON);
+  soundOn = store.GetInt(KeyOf<&G::soundOn>(), Const::Sound::SOUND_ON);
   if (soundOn != Const::Sound::SOUND_OFF) soundOn = Const::Sound::SOUND_ON;
-  musicVolume = LoadVolume(store, Key::MusicVolume);
-  effectVolume = LoadVolume(store, Key::EffectVolume);
+  musicVolume = LoadVolume(store, KeyOf<&G::musicVolume>());
+  effectVolume = LoadVolume(store, KeyOf<&G::effectVolume>());
   // Only a clear "a game exists" offers to continue; anything else starts afresh.
-  saveGameOn =
-      store.GetInt(Key::SaveGameOn, Const::SaveGame::DATA_NASHI) == Const::SaveGame::DATA_ARI
-          ? Const::SaveGame::DATA_ARI
-          : Const::SaveGame::DATA_NASHI;
+  saveGameOn = store.GetInt(KeyOf<&G::saveGameOn>(), Const::SaveGame::DATA_NASHI) ==
+                       Const::SaveGame::DATA_ARI
+                   ? Const::SaveGame::DATA_ARI
+                   : Const::SaveGame::DATA_NASHI;
 
-  DecodeFlags(store.GetString(Key::EventInfo), eventInfo);
+  DecodeFlags(store.GetString(KeyOf<&G::eventInfo>()), eventInfo);
 
-  DecodeDigits(store.GetString(Key::ItemInfo), itemInfo, State::NO_ITEM);
+  DecodeDigits(store.GetString(KeyOf<&G::itemInfo>()), itemInfo, State::NO_ITEM);
   for (int& state : itemInfo) {
     if (!IsItemState(state)) state = State::NO_ITEM;
   }
 
+  static constexpr RecordField kSlots = FieldOf(&G::itemTBL);
   for (std::size_t slot = 0; slot < itemTBL.size(); ++slot) {
-    const int value = store.GetInt(Key::Item[slot], Const::kEmptySlot);
+    const int value = store.GetInt(kSlots.keys[slot], Const::kEmptySlot);
     itemTBL[slot] = IsSlotValue(value) ? value : Const::kEmptySlot;
   }
 
-  DecodeFlags(store.GetString(Key::HintInfo), hintInfo);
-  DecodeFlags(store.GetString(Key::AnswerInfo), answerInfo);
+  DecodeFlags(store.GetString(KeyOf<&G::hintInfo>()), hintInfo);
+  DecodeFlags(store.GetString(KeyOf<&G::answerInfo>()), answerInfo);
 
   // The device choice is not stored: it is made again on every start until the player picks one.
-  language = store.GetInt(Key::Language, -1);
+  language = store.GetInt(KeyOf<&G::language>(), -1);
   if (language < 0 || language >= Const::kLanguageCount) {
     language = LanguageFromDevice(deviceLanguage);
   }
 
-  if (const std::string dial = store.GetString(Key::NekoDial); IsNekoDialText(dial)) {
+  if (const std::string dial = store.GetString(KeyOf<&G::shikakeNekoDial>());
+      IsNekoDialText(dial)) {
     DecodeDigits(dial, shikakeNekoDial, 1);
   } else {
     SetKaitoNekoDial(store, random);
@@ -151,30 +282,19 @@ void GameState::DataLoadProc(engine::KeyValueStore& store, engine::Random& rando
 }
 
 void GameState::NoSaveGameDataInit() {
-  for (const GimmickArrayView& gimmick : GimmickArrays()) {
-    std::fill(gimmick.values.begin(), gimmick.values.end(), 0);
-  }
-  shikakeZukei4Pass = kZukei4Start;
-  shikakeNarabikae4Pass = kNarabikae4Start;
-  shikakeNarabikae5Pass = kNarabikae5Start;
-  shikakePicturePuzzle3x4Pass = kPicturePuzzleStart;
+  VisitFields([this](const RecordField& field, auto member) {
+    if (field.life == FieldLife::Gimmick) this->*member = kFresh.*member;
+  });
 }
 
 void GameState::DeleteDataProc(engine::KeyValueStore& store, engine::Random& random) {
-  store.DeleteKey(Key::SaveGameOn);
-  saveGameOn = Const::SaveGame::DATA_NASHI;
-  store.DeleteKey(Key::EventInfo);
-  eventInfo.fill(false);
-  store.DeleteKey(Key::ItemInfo);
-  itemInfo.fill(State::NO_ITEM);
-  for (std::size_t slot = 0; slot < itemTBL.size(); ++slot) {
-    itemTBL[slot] = Const::kEmptySlot;
-    store.DeleteKey(Key::Item[slot]);
-  }
-  store.DeleteKey(Key::HintInfo);
-  hintInfo.fill(false);
-  store.DeleteKey(Key::AnswerInfo);
-  answerInfo.fill(false);
+  // Every piece of progress goes, in the store and in the record: the saved-game flag, the
+  // events, items, item bar, hints, answers and the cat-dial answer.
+  VisitFields([&](const RecordField& field, auto member) {
+    if (field.life != FieldLife::Progress) return;
+    DeleteStored(store, field);
+    this->*member = kFresh.*member;
+  });
 
   NoSaveGameDataInit();
 
@@ -184,14 +304,13 @@ void GameState::DeleteDataProc(engine::KeyValueStore& store, engine::Random& ran
   SaveItemInfoProc(store);
   SaveItemTBLProc(store, 0);
 
-  store.DeleteKey(Key::NekoDial);
   SetKaitoNekoDial(store, random);
 
   store.Flush();
 }
 
 void GameState::SaveEventInfoProc(engine::KeyValueStore& store, int eventNo) {
-  SetFlagAndSave(store, Key::EventInfo, eventInfo, eventNo);
+  SetFlagAndSave(store, KeyOf<&GameState::eventInfo>(), eventInfo, eventNo);
 }
 
 void GameState::SaveEventInfoProc(engine::KeyValueStore& store, int eventNoA, int eventNoB) {
@@ -203,33 +322,35 @@ void GameState::SaveEventInfoProc(engine::KeyValueStore& store, int eventNoA, in
     }
   }
   if (!changed) return;
-  store.SetString(Key::EventInfo, EncodeFlags(eventInfo));
+  Write<&GameState::eventInfo>(store, *this);
   store.Flush();
 }
 
 void GameState::ClearEventInfoProc(engine::KeyValueStore& store, int eventNo) {
   if (!InRange(eventNo, eventInfo.size()) || !eventInfo[static_cast<std::size_t>(eventNo)]) return;
   eventInfo[static_cast<std::size_t>(eventNo)] = false;
-  store.SetString(Key::EventInfo, EncodeFlags(eventInfo));
+  Write<&GameState::eventInfo>(store, *this);
   store.Flush();
 }
 
 void GameState::SaveHintInfoProc(engine::KeyValueStore& store, int hint) {
-  SetFlagAndSave(store, Key::HintInfo, hintInfo, hint);
+  SetFlagAndSave(store, KeyOf<&GameState::hintInfo>(), hintInfo, hint);
 }
 
 void GameState::SaveAnswerInfoProc(engine::KeyValueStore& store, int hint) {
-  SetFlagAndSave(store, Key::AnswerInfo, answerInfo, hint);
+  SetFlagAndSave(store, KeyOf<&GameState::answerInfo>(), answerInfo, hint);
 }
 
 void GameState::SaveItemInfoProc(engine::KeyValueStore& store) {
-  store.SetString(Key::ItemInfo, EncodeDigits(itemInfo));
+  Write<&GameState::itemInfo>(store, *this);
   store.Flush();
 }
 
 void GameState::SaveItemTBLProc(engine::KeyValueStore& store, int slot) {
   if (!InRange(slot, itemTBL.size())) return;
-  store.SetInt(Key::Item[static_cast<std::size_t>(slot)], itemTBL[static_cast<std::size_t>(slot)]);
+  static constexpr RecordField kSlots = FieldOf(&GameState::itemTBL);
+  const auto index = static_cast<std::size_t>(slot);
+  store.SetInt(kSlots.keys[index], itemTBL[index]);
   store.Flush();
 }
 
@@ -258,47 +379,34 @@ void GameState::SetKaitoNekoDialNumber(engine::Random& random, int elementA, int
 }
 
 void GameState::SaveNekoDialProc(engine::KeyValueStore& store) {
-  store.SetString(Key::NekoDial, EncodeDigits(shikakeNekoDial));
+  Write<&GameState::shikakeNekoDial>(store, *this);
+  store.Flush();
+}
+
+void GameState::SaveSoundOnProc(engine::KeyValueStore& store) {
+  Write<&GameState::soundOn>(store, *this);
+  store.Flush();
+}
+
+void GameState::SaveVolumeProc(engine::KeyValueStore& store) {
+  Write<&GameState::musicVolume>(store, *this);
+  Write<&GameState::effectVolume>(store, *this);
+  store.Flush();
+}
+
+void GameState::SaveLanguageProc(engine::KeyValueStore& store) {
+  Write<&GameState::language>(store, *this);
+  store.Flush();
+}
+
+void GameState::SaveGameOnProc(engine::KeyValueStore& store) {
+  Write<&GameState::saveGameOn>(store, *this);
   store.Flush();
 }
 
 void GameState::ResetRecord() {
   // Assignment copies element by element: the arrays stay the same objects.
-  *this = GameState{};
-}
-
-std::array<GimmickArrayView, kGimmickArrayCount> GameState::GimmickArrays() {
-  return {{
-      {"shikakeDial3Pass", shikakeDial3Pass},
-      {"shikakeDial4Pass", shikakeDial4Pass},
-      {"shikakeDial5Pass", shikakeDial5Pass},
-      {"shikakeDial6Pass", shikakeDial6Pass},
-      {"shikakeSuji3Pass", shikakeSuji3Pass},
-      {"shikakeSuji4Pass", shikakeSuji4Pass},
-      {"shikakeSuji5Pass", shikakeSuji5Pass},
-      {"shikakeSuji6Pass", shikakeSuji6Pass},
-      {"shikakeMoji4Pass", shikakeMoji4Pass},
-      {"shikakeMoji5Pass", shikakeMoji5Pass},
-      {"shikakeRomanSuji4Pass", shikakeRomanSuji4Pass},
-      {"shikakeZukei3Pass", shikakeZukei3Pass},
-      {"shikakeZukei4Pass", shikakeZukei4Pass},
-      {"shikakeZukei5Pass", shikakeZukei5Pass},
-      {"shikakeZukei2x2Pass", shikakeZukei2x2Pass},
-      {"shikakeZukei2x2SujiPass", shikakeZukei2x2SujiPass},
-      {"shikakeZukeiKaiten4Pass", shikakeZukeiKaiten4Pass},
-      {"shikakeNarabikae4Pass", shikakeNarabikae4Pass},
-      {"shikakeNarabikae5Pass", shikakeNarabikae5Pass},
-      {"shikakeToggle5Pass", shikakeToggle5Pass},
-      {"shikakeTokei2Pass", shikakeTokei2Pass},
-      {"shikakeSwitch5Pass", shikakeSwitch5Pass},
-      {"shikakeSwitch6Pass", shikakeSwitch6Pass},
-      {"shikakeTakasa4Pass", shikakeTakasa4Pass},
-      {"shikakeTakasa5Pass", shikakeTakasa5Pass},
-      {"shikakeSoroban5x3Pass", shikakeSoroban5x3Pass},
-      {"shikakePicturePuzzle3x4Pass", shikakePicturePuzzle3x4Pass},
-      {"shikakeIroAwase3Pass", shikakeIroAwase3Pass},
-      {"shikakeIroAwase6Pass", shikakeIroAwase6Pass},
-  }};
+  *this = kFresh;
 }
 
 }  // namespace game

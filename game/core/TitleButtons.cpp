@@ -64,8 +64,7 @@ void StartButton::OnStartButton() {
     if (gs.saveGameOn == Const::SaveGame::DATA_NASHI) {
       SendToTag("ApplicationController", "DeleteDataProc");
       gs.saveGameOn = Const::SaveGame::DATA_ARI;
-      world().store().SetInt(Const::StoreKey::SaveGameOn, gs.saveGameOn);
-      world().store().Flush();
+      gs.SaveGameOnProc(world().store());
       SendToTag("UIController", "StartNewGame");
     } else {
       SendToTag("UIController", "DispNewGameKakuninBoard");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -223,6 +225,17 @@ TEST_F(GameStateSave, NewDialAnswerFillsAllSixPlacesAndIsSaved) {
   }
 }
 
+// The gimmick state arrays of `state` by name, in the order the record describes them.
+std::vector<std::pair<std::string_view, std::span<int>>> GimmickArrays(GameState& state) {
+  std::vector<std::pair<std::string_view, std::span<int>>> arrays;
+  GameState::VisitFields([&](const RecordField& field, auto member) {
+    if constexpr (requires { std::span<int>(state.*member); }) {
+      if (field.life == FieldLife::Gimmick) arrays.emplace_back(field.name, state.*member);
+    }
+  });
+  return arrays;
+}
+
 TEST_F(GameStateSave, GimmickResetRestoresEveryStartingPosition) {
   const std::vector<std::pair<std::string_view, std::vector<int>>> starts = {
       {"shikakeDial3Pass", {0, 0, 0}},
@@ -255,17 +268,16 @@ TEST_F(GameStateSave, GimmickResetRestoresEveryStartingPosition) {
       {"shikakeIroAwase3Pass", {0, 0, 0}},
       {"shikakeIroAwase6Pass", {0, 0, 0, 0, 0, 0}},
   };
-  for (const GimmickArrayView& gimmick : state.GimmickArrays()) {
-    std::fill(gimmick.values.begin(), gimmick.values.end(), 6);
-  }
+  for (const auto& [name, values] : GimmickArrays(state))
+    std::fill(values.begin(), values.end(), 6);
 
   state.NoSaveGameDataInit();
 
-  const auto after = state.GimmickArrays();
+  const auto after = GimmickArrays(state);
   ASSERT_EQ(after.size(), starts.size());
   for (std::size_t i = 0; i < starts.size(); ++i) {
-    EXPECT_EQ(after[i].name, starts[i].first);
-    EXPECT_EQ(std::vector<int>(after[i].values.begin(), after[i].values.end()), starts[i].second)
+    EXPECT_EQ(after[i].first, starts[i].first);
+    EXPECT_EQ(std::vector<int>(after[i].second.begin(), after[i].second.end()), starts[i].second)
         << starts[i].first;
   }
   EXPECT_TRUE(store.Log().empty());
