@@ -1,8 +1,5 @@
 #include "apps/headless/Reports.h"
 
-#include <cstdio>
-
-#include <span>
 #include <string>
 
 #include "apps/headless/StoreProbe.h"
@@ -14,29 +11,6 @@
 
 namespace headless {
 namespace {
-
-std::string Flags(std::span<const bool> flags) {
-  std::string text;
-  text.reserve(flags.size());
-  for (bool f : flags) text += f ? '1' : '0';
-  return text;
-}
-
-std::string Digits(std::span<const int> values) {
-  std::string text;
-  text.reserve(values.size());
-  for (int v : values) text += v >= 0 && v <= 9 ? static_cast<char>('0' + v) : '?';
-  return text;
-}
-
-std::string Numbers(std::span<const int> values) {
-  std::string text;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += ' ';
-    text += std::to_string(values[i]);
-  }
-  return text;
-}
 
 // A component as the tree shows it: its type, what a tap or a reader needs to know about it.
 std::string DescribeComponent(const engine::Component& component) {
@@ -75,46 +49,12 @@ void WriteShownTree(const engine::GameObject& object, int depth, std::ostream& o
 void WriteState(const game::GameState& state, std::ostream& out) {
   out << "screen " << state.nowScreenNo << ' ' << state.beforeScreenNo << '\n';
   out << "lock " << (state.onMoveLock ? 1 : 0) << '\n';
-  out << "events " << Flags(state.eventInfo) << '\n';
-  out << "items " << Digits(state.itemInfo) << '\n';
-  out << "slots " << Numbers(state.itemTBL) << '\n';
-  out << "hints " << Flags(state.hintInfo) << '\n';
-  out << "answers " << Flags(state.answerInfo) << '\n';
+  WriteReport(state, RecordReport::State, out);
 }
 
-std::vector<std::pair<std::string, std::string>> RecordValues(const game::GameState& s) {
-  const auto number = [](double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", v);
-    return std::string(buf);
-  };
-  const auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
-  std::string dial;
-  for (int d : s.shikakeNekoDial) dial += std::to_string(d);
-  return {{"versionNo", std::to_string(s.versionNo)},
-          {"buildNo", std::to_string(s.buildNo)},
-          {"noAds", flag(s.noAds)},
-          {"soundOn", std::to_string(s.soundOn)},
-          {"musicVolume", number(s.musicVolume)},
-          {"effectVolume", number(s.effectVolume)},
-          {"language", std::to_string(s.language)},
-          {"saveGameOn", std::to_string(s.saveGameOn)},
-          {"onNewGame", flag(s.onNewGame)},
-          {"onAspect34", flag(s.onAspect34)},
-          {"onAspect919", flag(s.onAspect919)},
-          {"onAspect12", flag(s.onAspect12)},
-          {"onMoveLock", flag(s.onMoveLock)},
-          {"hintNo", std::to_string(s.hintNo)},
-          {"nowScreenNo", std::to_string(s.nowScreenNo)},
-          {"beforeScreenNo", std::to_string(s.beforeScreenNo)},
-          {"moveScreenButton", std::to_string(s.moveScreenButton)},
-          {"onDebugMode", flag(s.onDebugMode)},
-          {"m_OnDispButtonArea", flag(s.m_OnDispButtonArea)},
-          {"shikakeNekoDial", dial}};
-}
-
-void WriteRecord(const game::GameState& state, std::ostream& out) {
-  for (const auto& [name, value] : RecordValues(state)) out << name << ' ' << value << '\n';
+void WriteReport(const game::GameState& state, RecordReport report, std::ostream& out) {
+  for (const RecordValue& value : RecordValues(state))
+    if (value.report == report) out << value.label << ' ' << value.text << '\n';
 }
 
 void WriteStore(const engine::KeyValueStore& store, std::ostream& out) {

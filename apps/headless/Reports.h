@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include <ostream>
+
+#include "apps/headless/RecordFields.h"
 
 namespace engine {
 class GameObject;
@@ -20,16 +18,13 @@ namespace headless {
 
 // The reports of "print": fixed formats that walkthroughs and bug reports rely on.
 
-// Seven lines: "screen NOW BEFORE", "lock 0|1", then "events ", "items ", "slots ", "hints " and
-// "answers " followed by the tables (flags and item states as one string of digits, slots as
-// numbers separated by spaces). An item state that is not a single digit shows as '?'.
+// Seven lines: "screen NOW BEFORE", "lock 0|1", then the tables of the record ("events ",
+// "items ", "slots ", "hints " and "answers " followed by the table as RecordValue shows it).
 void WriteState(const game::GameState& state, std::ostream& out);
 
-// The single values of the game record (settings, screen numbers, flags as 0 or 1, the cat-dial
-// answer as its six digits), by field name, in a fixed order.
-std::vector<std::pair<std::string, std::string>> RecordValues(const game::GameState& state);
-// One line per value: NAME VALUE.
-void WriteRecord(const game::GameState& state, std::ostream& out);
+// One line per field of `report`, in the record's order: LABEL VALUE ("print record" and
+// "print gimmicks"; "print state" adds the screen and the lock first).
+void WriteReport(const game::GameState& state, RecordReport report, std::ostream& out);
 
 // Every key of the store, sorted, one "KEY = VALUE" a line.
 void WriteStore(const engine::KeyValueStore& store, std::ostream& out);

@@ -1,9 +1,11 @@
 #include "apps/headless/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "apps/headless/RecordFields.h"
 #include "game/core/Const.h"
 
 namespace headless {
@@ -181,7 +183,9 @@ class LineParser {
   }
 
   std::optional<CommandAction> Print(std::string& error) {
-    if (!Arity(2, 3, "print state | print store | print record | print tree [PATH]", error))
+    if (!Arity(2, 3,
+               "print state | print store | print record | print gimmicks | print tree [PATH]",
+               error))
       return std::nullopt;
     const std::string_view what = at(1);
     if (what == "tree") {
@@ -191,14 +195,16 @@ class LineParser {
       if (!path) return std::nullopt;
       return PrintTreeCommand{std::move(*path)};
     }
-    if (what != "state" && what != "store" && what != "record") {
-      error = "unknown report " + Quoted(what) + ", expected state, store, record or tree";
+    if (what != "state" && what != "store" && what != "record" && what != "gimmicks") {
+      error =
+          "unknown report " + Quoted(what) + ", expected state, store, record, gimmicks or tree";
       return std::nullopt;
     }
     Recognised(what);
     if (!Arity(2, 2, "print " + std::string(what), error)) return std::nullopt;
     if (what == "state") return PrintStateCommand{};
     if (what == "record") return PrintRecordCommand{};
+    if (what == "gimmicks") return PrintGimmicksCommand{};
     return PrintStoreCommand{};
   }
 
@@ -298,12 +304,11 @@ class LineParser {
     if (what == "flag") {
       if (!Arity(4, 4, "expect flag NAME on|off", error)) return std::nullopt;
       const std::string_view flag = at(2);
-      bool known = false;
-      for (std::string_view f : kRecordFlags) known = known || f == flag;
-      if (!known) {
-        error = "unknown flag " + Quoted(flag) +
-                ", expected onAspect34, onAspect919, onAspect12, onNewGame, onMoveLock, "
-                "onDebugMode or m_OnDispButtonArea";
+      const std::vector<std::string_view> flags = RecordFlagNames();
+      if (std::find(flags.begin(), flags.end(), flag) == flags.end()) {
+        error = "unknown flag " + Quoted(flag) + ", expected ";
+        for (std::size_t i = 0; i < flags.size(); ++i)
+          error += (i == 0 ? "" : i + 1 == flags.size() ? " or " : ", ") + std::string(flags[i]);
         return std::nullopt;
       }
       const auto on = Choice(3, "off", "on", error);
@@ -311,8 +316,8 @@ class LineParser {
       return ExpectFlagCommand{std::string(flag), *on};
     }
     if (what == "record") {
-      if (!Arity(4, 4, "expect record FIELD VALUE", error)) return std::nullopt;
-      return ExpectRecordCommand{std::string(at(2)), std::string(at(3))};
+      if (!Arity(4, SIZE_MAX, "expect record FIELD VALUE", error)) return std::nullopt;
+      return ExpectRecordCommand{std::string(at(2)), RestOfLine(line_, words_, 3)};
     }
     error = "unknown expectation " + Quoted(what) +
             ", expected screen, event, item, shown, hidden, store, lock, slot, text, position, "

@@ -21,6 +21,7 @@ struct TapCommand {
 struct PrintStateCommand {};
 struct PrintStoreCommand {};
 struct PrintRecordCommand {};
+struct PrintGimmicksCommand {};
 struct PrintTreeCommand {
   std::optional<ObjectPath> root;  // all roots when absent
 };
@@ -65,25 +66,20 @@ struct ExpectSizeCommand {
   double height = 0.0;
 };
 struct ExpectRecordCommand {
-  std::string field;  // a name of RecordValues
-  std::string value;
+  std::string field;  // a field of the record, see RecordValues
+  std::string value;  // the rest of the line as written
 };
 struct ExpectFlagCommand {
-  std::string flag;  // one of the record's flags, see kRecordFlags
+  std::string flag;  // one of RecordFlagNames
   bool on = false;
 };
-
-// The flags of the game record that `expect flag` reads.
-inline constexpr std::string_view kRecordFlags[] = {
-    "onAspect34", "onAspect919", "onAspect12",        "onNewGame",
-    "onMoveLock", "onDebugMode", "m_OnDispButtonArea"};
 
 using CommandAction =
     std::variant<WaitCommand, TapCommand, PrintStateCommand, PrintStoreCommand, PrintTreeCommand,
                  RestartCommand, ExpectScreenCommand, ExpectEventCommand, ExpectItemCommand,
                  ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
                  ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand,
-                 PrintRecordCommand, ExpectRecordCommand>;
+                 PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

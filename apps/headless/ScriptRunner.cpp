@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "apps/headless/RecordFields.h"
 #include "apps/headless/Reports.h"
 #include "apps/headless/StoreProbe.h"
 #include "apps/headless/TapAim.h"
@@ -23,6 +24,10 @@ std::string Mismatch(std::string_view what, int actual, int expected) {
 
 std::string Quoted(std::string_view s) {
   return "\"" + std::string(s) + "\"";
+}
+
+std::string Kind(StoredKind kind) {
+  return (kind == StoredKind::Int ? "an " : "a ") + std::string(KindName(kind));
 }
 
 }  // namespace
@@ -74,21 +79,26 @@ std::optional<std::string> ScriptRunner::Do(const PrintStoreCommand&) {
 }
 
 std::optional<std::string> ScriptRunner::Do(const PrintRecordCommand&) {
-  WriteRecord(session_.state(), out_);
+  WriteReport(session_.state(), RecordReport::Record, out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintGimmicksCommand&) {
+  WriteReport(session_.state(), RecordReport::Gimmicks, out_);
   return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::Do(const ExpectRecordCommand& command) {
-  for (const auto& [name, actual] : RecordValues(session_.state())) {
-    if (name != command.field) continue;
-    // Numbers compare as numbers (1 equals 1.0), to a millionth; the rest as written.
-    char* endA = nullptr;
-    char* endE = nullptr;
-    const double a = std::strtod(actual.c_str(), &endA);
-    const double e = std::strtod(command.value.c_str(), &endE);
-    const bool numbers = !actual.empty() && !command.value.empty() && *endA == '\0' &&
-                         *endE == '\0' && command.field != "shikakeNekoDial";
-    if (numbers ? std::fabs(a - e) <= 1e-6 : actual == command.value) return std::nullopt;
+  for (const RecordValue& field : RecordValues(session_.state())) {
+    if (field.name != command.field) continue;
+    const std::string& actual = field.text;
+    // A single value compares as a number (1 equals 1.0), to a millionth; a table as written.
+    char* end = nullptr;
+    const double expected = std::strtod(command.value.c_str(), &end);
+    const bool number = field.scalar && !command.value.empty() && *end == '\0';
+    if (number ? std::fabs(std::strtod(actual.c_str(), nullptr) - expected) <= 1e-6
+               : actual == command.value)
+      return std::nullopt;
     return command.field + " is " + actual + ", expected " + command.value;
   }
   return "the record has no field " + command.field;
@@ -147,6 +157,14 @@ std::optional<std::string> ScriptRunner::Do(const ExpectShownCommand& command) {
 }
 
 std::optional<std::string> ScriptRunner::Do(const ExpectStoreCommand& command) {
+  // Under a key of the game record, a value of another kind than the game writes would pass a
+  // comparison of the text, yet the game reads the key as missing.
+  if (const std::optional<StoredKind> kind = RecordKeyKind(command.key); kind && command.value) {
+    const StoredKind stored = KindOf(session_.store(), command.key);
+    if (stored != StoredKind::Missing && stored != *kind)
+      return command.key + " holds " + Kind(stored) + ", but the game keeps " + Kind(*kind) +
+             " there";
+  }
   return CheckStored(session_.store(), command.key, command.value);
 }
 
@@ -215,20 +233,10 @@ std::optional<std::string> ScriptRunner::Do(const ExpectSizeCommand& command) {
 }
 
 std::optional<std::string> ScriptRunner::Do(const ExpectFlagCommand& command) {
-  const game::GameState& gs = session_.state();
-  const std::pair<std::string_view, bool> flags[] = {{"onAspect34", gs.onAspect34},
-                                                     {"onAspect919", gs.onAspect919},
-                                                     {"onAspect12", gs.onAspect12},
-                                                     {"onNewGame", gs.onNewGame},
-                                                     {"onMoveLock", gs.onMoveLock},
-                                                     {"onDebugMode", gs.onDebugMode},
-                                                     {"m_OnDispButtonArea", gs.m_OnDispButtonArea}};
-  for (const auto& [name, value] : flags) {
-    if (name != command.flag) continue;
-    if (value == command.on) return std::nullopt;
-    return command.flag + " is " + (value ? "on" : "off");
-  }
-  return "unknown flag " + command.flag;
+  const std::optional<bool> value = RecordFlag(session_.state(), command.flag);
+  if (!value) return "unknown flag " + command.flag;
+  if (*value == command.on) return std::nullopt;
+  return command.flag + " is " + (*value ? "on" : "off");
 }
 
 }  // namespace headless

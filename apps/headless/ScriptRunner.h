@@ -35,6 +35,7 @@ class ScriptRunner {
   std::optional<std::string> Do(const PrintStateCommand& command);
   std::optional<std::string> Do(const PrintStoreCommand& command);
   std::optional<std::string> Do(const PrintRecordCommand& command);
+  std::optional<std::string> Do(const PrintGimmicksCommand& command);
   std::optional<std::string> Do(const ExpectRecordCommand& command);
   std::optional<std::string> Do(const PrintTreeCommand& command);
   std::optional<std::string> Do(const RestartCommand& command);
