@@ -52,7 +52,7 @@ TEST(LayoutExpect, PositionsSizesAndFlagsPassAndFailWithTheirReason) {
 
 TEST(LayoutExpect, RecordValuesCompareAsNumbersOrAsWritten) {
   struct Case {
-    const char* line;
+    std::string line;
     int code;
     const char* why;
   };
@@ -64,9 +64,15 @@ TEST(LayoutExpect, RecordValuesCompareAsNumbersOrAsWritten) {
       {"expect record saveGameOn 1", 1, "saveGameOn is 0"},
       {"expect record shikakeNekoDial 1", 1, "shikakeNekoDial is "},
       {"expect record colour 1", 1, "the record has no field colour"},
+      // Tables compare as written, the rest of the line; a flag table is one word.
+      {"expect record shikakeZukei4Pass 4 4 3 3", 0, ""},
+      {"expect record shikakeZukei4Pass 4 4 3", 1, "shikakeZukei4Pass is 4 4 3 3, expected 4 4 3"},
+      {"expect record shikakeZukei4Pass 4.0 4 3 3", 1, "expected 4.0 4 3 3"},
+      {"expect record answerInfo " + std::string(100, '0'), 0, ""},
+      {"expect flag noAds off", 0, ""},
   };
   for (const Case& c : cases) {
-    const Played p = Play("1080x1920", std::string(c.line) + "\n");
+    const Played p = Play("1080x1920", c.line + "\n");
     EXPECT_EQ(p.code, c.code) << c.line << "\n" << p.err;
     EXPECT_NE(p.err.find(c.why), std::string::npos) << c.line << "\n" << p.err;
   }
@@ -75,7 +81,8 @@ TEST(LayoutExpect, RecordValuesCompareAsNumbersOrAsWritten) {
 TEST(LayoutExpect, MalformedLinesAreScriptErrors) {
   for (const char* line :
        {"expect position //Title 1", "expect size //Title 1 x", "expect flag onFire on",
-        "expect flag onAspect34 maybe", "expect record soundOn", "print record now"}) {
+        "expect flag onAspect34 maybe", "expect flag eventInfo on", "expect record soundOn",
+        "print record now", "print gimmicks now"}) {
     EXPECT_EQ(Play("1080x1920", std::string(line) + "\n").code, 2) << line;
   }
 }

@@ -147,6 +147,10 @@ TEST_F(RoomPlay, ExpectationsCheckTheRecordTheSceneAndTheStore) {
   state.onMoveLock = true;
   session_.store().SetInt("Count", 7);
   session_.store().SetString("Name", "two words");
+  // Keys of the game record holding what the game would read as missing, and one that fits.
+  session_.store().SetString("SoundOn", "1");
+  session_.store().SetInt("EventInfo", 0);
+  session_.store().SetInt("Item3", 5);
 
   const struct {
     const char* line;
@@ -170,6 +174,10 @@ TEST_F(RoomPlay, ExpectationsCheckTheRecordTheSceneAndTheStore) {
       {"expect store Other absent", ""},
       {"expect store Count 8", "Count is 7, expected 8"},
       {"expect store Other 1", "Other is not stored"},
+      {"expect store SoundOn 1", "SoundOn holds a string, but the game keeps an int there"},
+      {"expect store EventInfo 0", "EventInfo holds an int, but the game keeps a string there"},
+      {"expect store Item3 5", ""},
+      {"expect store SoundOn absent", "SoundOn is stored (1), expected absent"},
       {"expect shown Canvas/OpenButton", ""},
       {"expect shown //OpenButton", ""},
       {"expect hidden Canvas/HiddenButton", ""},
