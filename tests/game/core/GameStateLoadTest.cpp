@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "RecordingStore.h"
+#include "engine/store/ForwardingStore.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 
@@ -211,6 +213,43 @@ TEST_F(GameStateLoad, DrawsAndStoresAFreshDialAnswerWhenTheStoredOneIsUnusable) 
     EXPECT_EQ(store.GetString(Key::NekoDial), EncodeDigits(state.shikakeNekoDial)) << damaged;
     EXPECT_EQ(std::count(store.Log().begin(), store.Log().end(), "set NekoDial"), 1) << damaged;
   }
+}
+
+// A store that notes every key read from it.
+class ReadNoting final : public engine::ForwardingStore {
+ public:
+  using ForwardingStore::ForwardingStore;
+  bool HasKey(std::string_view key) const override {
+    read.emplace(key);
+    return inner().HasKey(key);
+  }
+  int GetInt(std::string_view key, int d = 0) const override {
+    read.emplace(key);
+    return inner().GetInt(key, d);
+  }
+  float GetFloat(std::string_view key, float d = 0.0f) const override {
+    read.emplace(key);
+    return inner().GetFloat(key, d);
+  }
+  std::string GetString(std::string_view key, std::string_view d = {}) const override {
+    read.emplace(key);
+    return inner().GetString(key, d);
+  }
+
+  mutable std::set<std::string, std::less<>> read;
+};
+
+// A field that is saved but never loaded would be lost at the next start: the load reads every
+// key the record stores, and no other.
+TEST_F(GameStateLoad, ReadsEveryKeyTheRecordStores) {
+  std::set<std::string, std::less<>> stored;
+  GameState::VisitFields([&](const RecordField& field, auto) {
+    if (!field.key.empty()) stored.emplace(field.key);
+    for (const std::string_view key : field.keys) stored.emplace(key);
+  });
+  ReadNoting noting(store);
+  state.DataLoadProc(noting, random, build, "en");
+  EXPECT_EQ(noting.read, stored);
 }
 
 }  // namespace
