@@ -156,7 +156,8 @@ class World {
   // Declared before everything that may own objects (tween callbacks can hold them): an object
   // leaves the tag index when it is freed, so the index must outlive them all.
   std::unordered_map<std::uint32_t, std::vector<GameObject*>> tagIndex_;
-  CoroutineRunner coroutines_{clock_};
+  // A component's sequences run only while it is active and enabled (see CoroutineRunner).
+  CoroutineRunner coroutines_{clock_, [](const Component& c) { return c.IsActiveAndEnabled(); }};
   TweenManager tweens_;
   SingleInstances singleInstances_;
   std::vector<std::shared_ptr<GameObject>> roots_;

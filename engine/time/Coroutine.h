@@ -1,9 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -21,26 +23,72 @@ struct WaitRealSeconds {
 struct WaitFrames {
   int frames = 1;
 };
-// Resumes once the condition holds. Write it as a named local and await that:
-//   engine::WaitUntil loaded{[load] { return load->done; }};
-//   co_await loaded;
-struct WaitUntil {
-  std::function<bool()> condition;
+
+class WaitUntil;
+
+// What a condition may be: a callable returning bool that can be copied as plain bytes and needs
+// no destructor, so a lambda capturing `this`, references, pointers or plain values. A capture
+// with a destructor (a shared_ptr, a string, a std::function) is refused at compile time: the
+// compiler we build with (GCC 12) destroys such a temporary twice when it appears inside a
+// `co_await` expression. A sequence ends with its component, so capturing `this` is safe.
+template <class F>
+concept SequenceCondition =
+    !std::is_same_v<std::remove_cvref_t<F>, WaitUntil> && std::is_trivially_copyable_v<F> &&
+    std::is_trivially_destructible_v<F> && std::is_invocable_r_v<bool, const F&> &&
+    sizeof(F) <= 4 * sizeof(void*) && alignof(F) <= alignof(std::max_align_t);
+
+// Resumes once the condition holds; it is tested once per frame, after the updates:
+//   co_await engine::WaitUntil{[this] { return load_->done; }};
+// The wait and its condition are trivially destructible, so a temporary is safe in any form.
+class WaitUntil {
+ public:
+  WaitUntil() = default;  // holds at once
+  template <SequenceCondition F>
+  WaitUntil(F condition) noexcept : test_(&Test<F>) {
+    ::new (static_cast<void*>(storage_)) F(condition);
+  }
+
+  bool operator()() const { return test_ ? test_(storage_) : true; }
+
+ private:
+  template <class F>
+  static bool Test(const void* storage) {
+    return static_cast<bool>((*std::launder(static_cast<const F*>(storage)))());
+  }
+
+  bool (*test_)(const void*) = nullptr;
+  alignas(std::max_align_t) unsigned char storage_[4 * sizeof(void*)] = {};
 };
+static_assert(std::is_trivially_copyable_v<WaitUntil> && std::is_trivially_destructible_v<WaitUntil>,
+              "a wait must survive being destroyed twice by the compiler");
 
 // A timed sequence, written as a C++ coroutine. Started by a component, it runs at once up to its
-// first wait, is resumed by the world's runner after the frame's updates, and ends with its
-// component.
+// first wait, is resumed by the world's runner after the frame's updates, waits while its
+// component is hidden or disabled, and ends with its component.
+//
+// A sequence may await another: `co_await Walk(door);` runs Walk at once up to its first wait,
+// lets it run to its end on its own waits, and goes on in the frame Walk ends, as if Walk's
+// body were written in its place. The awaited sequence belongs to the awaiting one and is
+// stopped and freed with it.
+//
+// The compiler we build with (GCC 12) mistranslates some temporaries inside a `co_await`
+// expression: a conditional `a ? X() : Y()` (both sides run and neither is freed), a braced
+// aggregate with a member that has a destructor, and a lambda whose captures have one (each is
+// destroyed twice). Name such a value in a statement of its own first and await the name, or
+// choose with an `if`.
 class Co {
  public:
   struct promise_type {
-    enum class Wait { None, Seconds, RealSeconds, Frames, Until };
+    enum class Wait : std::uint8_t { None, Seconds, RealSeconds, Frames, Until, Sequence };
     Wait wait = Wait::None;
     double wakeAt = 0.0;
     std::int64_t wakeFrame = 0;
     std::int64_t waitBegan = 0;  // frame a timed wait began in; it never ends in that frame
-    std::function<bool()> until;
+    WaitUntil until;
     CoroutineRunner* runner = nullptr;
+    // The sequence that awaits this one, and the one this one awaits (both empty when none).
+    std::coroutine_handle<promise_type> parent;
+    std::coroutine_handle<promise_type> child;
 
     Co get_return_object() { return Co(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -48,17 +96,22 @@ class Co {
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 
+    // Trivially destructible, like every awaitable, for the reason given above.
     struct Awaiter {
-      bool await_ready() const noexcept { return false; }
+      bool ready = false;
+      bool await_ready() const noexcept { return ready; }
       void await_suspend(std::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
     Awaiter await_transform(WaitSeconds w);
     Awaiter await_transform(WaitRealSeconds w);
     Awaiter await_transform(WaitFrames w);
-    // Taken by reference: the compiler we build with destroys a non-trivial temporary inside a
-    // co_await expression twice, so conditions are passed as named locals (see WaitUntil).
-    Awaiter await_transform(const WaitUntil& w);
+    Awaiter await_transform(WaitUntil w);
+    // Awaits a sequence that has not run yet: `co_await Walk();` or `co_await std::move(walk);`.
+    // The runner starts it in the same frame; awaiting an empty Co goes on at once.
+    Awaiter await_transform(Co&& sequence);
+    // A named sequence is handed over explicitly, so that nobody holds a frame that runs on.
+    Awaiter await_transform(Co& sequence) = delete;
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -67,18 +120,20 @@ class Co {
   Co(Co&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Co& operator=(Co&& other) noexcept {
     if (this != &other) {
-      if (handle_) handle_.destroy();
+      Destroy(std::exchange(handle_, {}));
       handle_ = std::exchange(other.handle_, {});
     }
     return *this;
   }
   Co(const Co&) = delete;
   Co& operator=(const Co&) = delete;
-  ~Co() {
-    if (handle_) handle_.destroy();
-  }
+  ~Co() { Destroy(std::exchange(handle_, {})); }
 
   Handle Release() { return std::exchange(handle_, {}); }
+
+  // Frees a sequence with every sequence it awaits, the innermost first, so that no frame
+  // outlives one it may refer to.
+  static void Destroy(Handle top);
 
  private:
   Handle handle_;

@@ -17,21 +17,37 @@ struct FrameClock {
 };
 
 // Resumes the timed sequences of every component once a frame, after the updates.
+//
+// A sequence whose owner is not running (the world's answer: hidden or disabled) is held: it is
+// not resumed, its condition is not tested, and its timed waits stand still, so that it goes on
+// where it was once its owner is shown again. What the owner shows therefore never appears while
+// the owner is hidden.
 class CoroutineRunner {
  public:
-  explicit CoroutineRunner(const FrameClock& clock) : clock_(clock) {}
+  using OwnerRuns = bool (*)(const Component& owner);
+
+  // Without `ownerRuns` every sequence runs whatever its owner's state.
+  explicit CoroutineRunner(const FrameClock& clock, OwnerRuns ownerRuns = nullptr)
+      : clock_(clock),
+        ownerRuns_(ownerRuns),
+        heldTime_(clock.time),
+        heldRealTime_(clock.realTime),
+        heldFrame_(clock.frame) {}
   ~CoroutineRunner();
   CoroutineRunner(const CoroutineRunner&) = delete;
   CoroutineRunner& operator=(const CoroutineRunner&) = delete;
 
-  // Runs the sequence up to its first wait; keeps it if it is not finished.
+  // Runs the sequence up to its first wait, whatever the owner's state; keeps it if it is not
+  // finished.
   void Start(Component* owner, Co co);
-  // Resumes every sequence whose wait is over (sequences started during this call wait for the
-  // next one).
+  // Resumes every sequence whose wait is over and whose owner runs (sequences started during
+  // this call wait for the next one); holds the waits of the others.
   void Tick();
-  // Ends every sequence of the owner, also one that is running now (it is freed when it yields).
+  // Ends every sequence of the owner, with the sequences they await, also one that is running
+  // now (it is freed when it yields, and nothing of it runs after that).
   void StopOwner(const Component* owner);
   void StopAll();
+  // Started sequences that have not ended (a sequence with those it awaits counts once).
   std::size_t Count() const { return entries_.size(); }
   const FrameClock& clock() const { return clock_; }
 
@@ -42,7 +58,8 @@ class CoroutineRunner {
  private:
   struct Entry {
     const Component* owner;
-    Co::Handle handle;
+    Co::Handle root;  // the sequence that was started
+    Co::Handle leaf;  // the one that waits now: root, or the innermost sequence it awaits
     bool cancelled;
   };
   bool Ready(const Co::promise_type& p) const;
@@ -50,6 +67,11 @@ class CoroutineRunner {
   void Compact();
 
   const FrameClock& clock_;
+  OwnerRuns ownerRuns_;
+  // The clock at the previous Tick: a held wait is pushed back by the time passed since.
+  double heldTime_;
+  double heldRealTime_;
+  std::int64_t heldFrame_;
   std::vector<Entry> entries_;
   bool ticking_ = false;
   Co::Handle running_{};

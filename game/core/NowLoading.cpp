@@ -19,10 +19,8 @@ void NowLoading::Start() {
 
 engine::Co NowLoading::LoadTitle() {
   co_await engine::WaitSeconds{kMinimumSeconds};
-  auto load = load_;
-  load->allowActivation = true;
-  engine::WaitUntil loaded{[load] { return load->done; }};
-  co_await loaded;
+  load_->allowActivation = true;
+  co_await engine::WaitUntil{[this] { return load_->done; }};
 }
 
 void NowLoading::Update() {
