@@ -26,20 +26,21 @@ struct WaitFrames {
 
 class WaitUntil;
 
-// What a condition may be: a callable returning bool that can be copied as plain bytes and needs
-// no destructor, so a lambda capturing `this`, references, pointers or plain values. A capture
-// with a destructor (a shared_ptr, a string, a std::function) is refused at compile time: the
-// compiler we build with (GCC 12) destroys such a temporary twice when it appears inside a
-// `co_await` expression. A sequence ends with its component, so capturing `this` is safe.
+// What a condition may be: a callable returning bool that is copied as plain bytes and has no
+// destructor, so a lambda capturing `this`, references, pointers or plain values. A capture with
+// a destructor (a shared_ptr, a string, a std::function) does not compile: the compiler we build
+// with (GCC 12) destroys such a value twice when it is a temporary of a `co_await` expression,
+// and a wait that may be written as a temporary must survive that. A sequence ends with its
+// component, so capturing `this` is safe.
 template <class F>
 concept SequenceCondition =
     !std::is_same_v<std::remove_cvref_t<F>, WaitUntil> && std::is_trivially_copyable_v<F> &&
     std::is_trivially_destructible_v<F> && std::is_invocable_r_v<bool, const F&> &&
     sizeof(F) <= 4 * sizeof(void*) && alignof(F) <= alignof(std::max_align_t);
 
-// Resumes once the condition holds; it is tested once per frame, after the updates:
+// Resumes once the condition holds; it is tested once per frame, after the updates, and not
+// while the sequence's component is hidden or disabled:
 //   co_await engine::WaitUntil{[this] { return load_->done; }};
-// The wait and its condition are trivially destructible, so a temporary is safe in any form.
 class WaitUntil {
  public:
   WaitUntil() = default;  // holds at once
@@ -60,22 +61,17 @@ class WaitUntil {
   alignas(std::max_align_t) unsigned char storage_[4 * sizeof(void*)] = {};
 };
 static_assert(std::is_trivially_copyable_v<WaitUntil> && std::is_trivially_destructible_v<WaitUntil>,
-              "a wait must survive being destroyed twice by the compiler");
+              "a wait is destroyed twice by the compiler when it is a temporary of co_await");
 
 // A timed sequence, written as a C++ coroutine. Started by a component, it runs at once up to its
-// first wait, is resumed by the world's runner after the frame's updates, waits while its
+// first wait, is resumed by the world's runner after the frame's updates, is held while its
 // component is hidden or disabled, and ends with its component.
 //
 // A sequence may await another: `co_await Walk(door);` runs Walk at once up to its first wait,
 // lets it run to its end on its own waits, and goes on in the frame Walk ends, as if Walk's
 // body were written in its place. The awaited sequence belongs to the awaiting one and is
-// stopped and freed with it.
-//
-// The compiler we build with (GCC 12) mistranslates some temporaries inside a `co_await`
-// expression: a conditional `a ? X() : Y()` (both sides run and neither is freed), a braced
-// aggregate with a member that has a destructor, and a lambda whose captures have one (each is
-// destroyed twice). Name such a value in a statement of its own first and await the name, or
-// choose with an `if`.
+// stopped and freed with it. To choose which one to await, use an `if`: with `co_await (a ? X()
+// : Y())` the compiler we build with calls both and frees the chosen one too early.
 class Co {
  public:
   struct promise_type {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../scene/SceneHarness.h"
@@ -24,6 +25,8 @@ class Sequencer : public Component {
   std::int64_t Frame() const { return world().clock().frame; }
 
   Co (*onStart)(Sequencer&) = nullptr;
+  bool destroyFromInner = false;  // Inner destroys its own object after its wait
+  bool open = false;              // what OpenLater waits for
   std::int64_t began = -1;
   std::int64_t resumed = -1;
 };
@@ -31,13 +34,15 @@ class Sequencer : public Component {
 // Notes when the frame of the sequence that holds it is freed.
 class FreedNote {
  public:
-  explicit FreedNote(World& world) : world_(world) {}
-  ~FreedNote() { world_.log().Info("sequence freed"); }
+  explicit FreedNote(World& world, std::string what = "sequence")
+      : world_(world), what_(std::move(what)) {}
+  ~FreedNote() { world_.log().Info(what_ + " freed"); }
   FreedNote(const FreedNote&) = delete;
   FreedNote& operator=(const FreedNote&) = delete;
 
  private:
   World& world_;
+  std::string what_;
 };
 
 Co WaitScaled(Sequencer& self, float seconds) {
@@ -89,6 +94,64 @@ Co Forever(Sequencer& self) {
     co_await WaitFrames{1};
     self.Note("tick");
   }
+}
+
+// A chain of sequences: Outer awaits Middle, which awaits Inner twice.
+Co Inner(Sequencer& self) {
+  FreedNote note(self.world(), "inner");
+  self.Note("inner waits");
+  co_await WaitSeconds{0.5f};
+  if (self.destroyFromInner) {
+    self.world().Destroy(&self.gameObject());
+    self.Note("inner after destroy");
+  }
+  self.Note("inner ends");
+}
+
+Co Middle(Sequencer& self) {
+  FreedNote note(self.world(), "middle");
+  co_await Inner(self);
+  self.Note("middle between");
+  co_await Inner(self);
+  self.Note("middle ends");
+}
+
+Co Outer(Sequencer& self) {
+  FreedNote note(self.world(), "outer");
+  self.Note("outer begins");
+  co_await Middle(self);
+  self.Note("outer ends");
+}
+
+Co Instant(Sequencer& self) {
+  self.Note("instant");
+  co_return;
+}
+
+Co InstantTwice(Sequencer& self) {
+  co_await Instant(self);
+  co_await Instant(self);
+}
+
+Co AwaitsInstantOnes(Sequencer& self) {
+  self.Note("a");
+  co_await Instant(self);
+  co_await Co{};
+  Co named = InstantTwice(self);
+  co_await std::move(named);
+  self.Note("b");
+  co_await WaitFrames{1};
+  self.Note("c");
+}
+
+Co AwaitsScaled(Sequencer& self, float seconds) {
+  co_await WaitScaled(self, seconds);
+}
+
+Co OpenLater(Sequencer& self) {
+  self.began = self.Frame();
+  co_await WaitUntil{[&self] { return self.open; }};
+  self.resumed = self.Frame();
 }
 
 class CoroutineTest : public ::testing::Test {
@@ -226,6 +289,123 @@ TEST_F(CoroutineTest, DestroyedComponentCannotStartSequences) {
   s->StartCoroutine(Steps(*s));
   EXPECT_TRUE(harness.TakeJournal().empty());  // not even its first line ran
   EXPECT_EQ(world().coroutines().Count(), 0u);
+}
+
+TEST_F(CoroutineTest, AwaitedSequencesRunInPlaceAndTheAwaitingOneGoesOnInTheFrameTheyEnd) {
+  Sequencer* s = MakeSequencer("S");
+  s->StartCoroutine(Outer(*s));
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"S outer begins", "S inner waits"}));
+  EXPECT_EQ(world().coroutines().Count(), 1u);
+
+  harness.RunFrames(29);
+  EXPECT_TRUE(harness.TakeJournal().empty());
+  harness.RunFrames(1);  // 0.5 s: the second Inner starts in the frame the first one ends
+  EXPECT_EQ(harness.TakeJournal(),
+            (Journal{"S inner ends", "inner freed", "S middle between", "S inner waits"}));
+  harness.RunFrames(29);
+  EXPECT_TRUE(harness.TakeJournal().empty());
+  harness.RunFrames(1);
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"S inner ends", "inner freed", "S middle ends",
+                                            "middle freed", "S outer ends", "outer freed"}));
+  EXPECT_EQ(world().coroutines().Count(), 0u);
+}
+
+TEST_F(CoroutineTest, AwaitingSequencesThatEndAtOnceCostsNoFrame) {
+  Sequencer* s = MakeSequencer("S");
+  s->StartCoroutine(AwaitsInstantOnes(*s));
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"S a", "S instant", "S instant", "S instant", "S b"}));
+  harness.RunFrames(1);
+  EXPECT_EQ(harness.TakeJournal(), (Journal{"S c"}));
+  EXPECT_EQ(world().coroutines().Count(), 0u);
+}
+
+TEST_F(CoroutineTest, StoppingTheOwnerFreesTheWholeChainInnermostFirst) {
+  struct Case {
+    const char* name;
+    void (*stop)(Sequencer&);  // null: Inner destroys its own object after its wait
+    Journal freed;
+  };
+  const Case cases[] = {
+      {"object destroyed",
+       [](Sequencer& s) { s.world().Destroy(&s.gameObject()); },
+       {"inner freed", "middle freed", "outer freed", "S OnDestroy"}},
+      {"sequences stopped",
+       [](Sequencer& s) { s.StopAllCoroutines(); },
+       {"inner freed", "middle freed", "outer freed"}},
+      // The awaited sequence finishes its step; the ones awaiting it do not go on.
+      {"destroyed by the awaited sequence",
+       nullptr,
+       {"S OnDestroy", "S inner after destroy", "S inner ends", "inner freed", "middle freed",
+        "outer freed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneHarness local;
+    local.registry.Register<Sequencer>("Sequencer");
+    Sequencer* s = local.world.AddComponent<Sequencer>(*local.world.CreateObject("S"));
+    s->destroyFromInner = c.stop == nullptr;
+    s->StartCoroutine(Outer(*s));
+    local.RunFrames(10);
+    local.TakeJournal();
+    if (c.stop) c.stop(*s);
+    else local.RunFrames(20);
+    EXPECT_EQ(local.TakeJournal(), c.freed);
+    local.RunFrames(60);
+    EXPECT_TRUE(local.TakeJournal().empty());
+    EXPECT_EQ(local.world.coroutines().Count(), 0u);
+  }
+}
+
+TEST_F(CoroutineTest, SequencesOfAHiddenOrDisabledComponentAreHeldAndGoOnWhereTheyWere) {
+  struct Wait {
+    const char* name;
+    Co (*script)(Sequencer&);
+    int wakes;  // frames from the start to the resume, with 20 of them held
+  };
+  const Wait waits[] = {
+      {"0.5 s", [](Sequencer& s) { return WaitScaled(s, 0.5f); }, 30 + 20},
+      {"0.5 s real", [](Sequencer& s) { return WaitReal(s, 0.5f); }, 30 + 20},
+      {"0.5 s awaited", [](Sequencer& s) { return AwaitsScaled(s, 0.5f); }, 30 + 20},
+      {"30 frames",
+       [](Sequencer& s) -> Co {
+         s.began = s.Frame();
+         co_await WaitFrames{30};
+         s.resumed = s.Frame();
+       },
+       30 + 20},
+      // The condition holds from the moment the component is hidden, but is not tested until
+      // it is shown again.
+      {"condition", OpenLater, 10 + 20 + 1},
+  };
+  struct Hide {
+    const char* name;
+    void (*set)(Sequencer&, bool shown);
+  };
+  const Hide hides[] = {
+      {"object", [](Sequencer& s, bool shown) { s.gameObject().SetActive(shown); }},
+      {"parent", [](Sequencer& s, bool shown) { s.gameObject().parent()->SetActive(shown); }},
+      {"component", [](Sequencer& s, bool shown) { s.SetEnabled(shown); }},
+  };
+  for (const Wait& w : waits) {
+    for (const Hide& h : hides) {
+      SCOPED_TRACE(testing::Message() << w.name << ", " << h.name << " hidden");
+      SceneHarness local;
+      local.registry.Register<Sequencer>("Sequencer");
+      GameObject* parent = local.world.CreateObject("P").get();
+      Sequencer* s =
+          local.world.AddComponent<Sequencer>(*local.world.CreateObject("S", parent));
+      local.RunFrames(3);
+      s->StartCoroutine(w.script(*s));
+      local.RunFrames(10);
+      h.set(*s, false);
+      s->open = true;
+      local.RunFrames(20);
+      EXPECT_EQ(s->resumed, -1);
+      h.set(*s, true);
+      for (int i = 0; i < 100 && s->resumed < 0; ++i) local.RunFrames(1);
+      EXPECT_EQ(s->resumed - s->began, w.wakes);
+    }
+  }
 }
 
 }  // namespace
