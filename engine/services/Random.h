@@ -38,11 +38,13 @@ class Random {
   }
 
   // Uniform float in [lo, hi); lo when hi <= lo. The top 24 bits of a draw give a float in
-  // [0, 1) exactly; scaling may round up to hi, which is then taken back below it.
+  // [0, 1) exactly; scaling may round up to hi, which is then taken back below it. The product
+  // and the sum are separate statements so that no compiler fuses them into one rounding.
   float Range(float lo, float hi) {
     if (!(hi > lo)) return lo;
     const float unit = static_cast<float>(Next() >> 40) * 0x1.0p-24f;
-    const float value = lo + unit * (hi - lo);
+    const float scaled = unit * (hi - lo);
+    const float value = lo + scaled;
     return value < hi ? value : std::nextafter(hi, lo);
   }
 

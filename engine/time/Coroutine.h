@@ -60,7 +60,8 @@ class WaitUntil {
   bool (*test_)(const void*) = nullptr;
   alignas(std::max_align_t) unsigned char storage_[4 * sizeof(void*)] = {};
 };
-static_assert(std::is_trivially_copyable_v<WaitUntil> && std::is_trivially_destructible_v<WaitUntil>,
+static_assert(std::is_trivially_copyable_v<WaitUntil> &&
+                  std::is_trivially_destructible_v<WaitUntil>,
               "a wait is destroyed twice by the compiler when it is a temporary of co_await");
 
 // A timed sequence, written as a C++ coroutine. Started by a component, it runs at once up to its

@@ -347,8 +347,10 @@ TEST_F(CoroutineTest, StoppingTheOwnerFreesTheWholeChainInnermostFirst) {
     s->StartCoroutine(Outer(*s));
     local.RunFrames(10);
     local.TakeJournal();
-    if (c.stop) c.stop(*s);
-    else local.RunFrames(20);
+    if (c.stop)
+      c.stop(*s);
+    else
+      local.RunFrames(20);
     EXPECT_EQ(local.TakeJournal(), c.freed);
     local.RunFrames(60);
     EXPECT_TRUE(local.TakeJournal().empty());
@@ -392,8 +394,7 @@ TEST_F(CoroutineTest, SequencesOfAHiddenOrDisabledComponentAreHeldAndGoOnWhereTh
       SceneHarness local;
       local.registry.Register<Sequencer>("Sequencer");
       GameObject* parent = local.world.CreateObject("P").get();
-      Sequencer* s =
-          local.world.AddComponent<Sequencer>(*local.world.CreateObject("S", parent));
+      Sequencer* s = local.world.AddComponent<Sequencer>(*local.world.CreateObject("S", parent));
       local.RunFrames(3);
       s->StartCoroutine(w.script(*s));
       local.RunFrames(10);

@@ -95,6 +95,23 @@ TEST_F(ShellScreen, LeavingMidGlideStopsItWithoutEndStepsButSaysGoodbye) {
   EXPECT_EQ(game.state().nowScreenNo, 110);
 }
 
+TEST_F(ShellScreen, DelayedChangeWaitsWhileTheHintViewCoversThePlay) {
+  Arrive(120);  // the move ends at arrival; the change to 110 is due one second later
+  game.Frames(30);
+  game.SendToTag("UIController", "DispHintUI");
+  game.Frames(120);
+  EXPECT_EQ(game.state().nowScreenNo, 120);
+  EXPECT_FALSE(game.Exists(kLayers + "Screen110"));
+  EXPECT_FALSE(game.Shown(kLayers + "Screen120"));
+
+  game.SendToTag("UIController", "UnDispHintUI");
+  game.Frames(29);  // the half second that was left
+  EXPECT_EQ(game.state().nowScreenNo, 120);
+  game.Frames(1);
+  EXPECT_EQ(game.state().nowScreenNo, 110);
+  EXPECT_TRUE(game.Shown(kLayers + "Screen110"));
+}
+
 struct SwitchCase {
   std::vector<int> events;
   int settlesOn;
