@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -153,6 +156,19 @@ Co OpenLater(Sequencer& self) {
   co_await WaitUntil{[&self] { return self.open; }};
   self.resumed = self.Frame();
 }
+
+// Only conditions without a destructor make a wait, so no form of writing one can be destroyed
+// twice by the compiler.
+[[maybe_unused]] constexpr auto kCapturesThis = [](const Sequencer* s) {
+  return [s] { return s->open; };
+};
+static_assert(std::is_constructible_v<WaitUntil, decltype(kCapturesThis(nullptr))>);
+static_assert(std::is_constructible_v<WaitUntil, bool (*)()>);
+static_assert(!std::is_constructible_v<WaitUntil, std::function<bool()>>);
+static_assert(
+    !std::is_constructible_v<WaitUntil, decltype([p = std::shared_ptr<bool>()] { return *p; })>);
+static_assert(!std::is_constructible_v<WaitUntil, decltype([] { return std::string(); })>,
+              "the condition must give a bool");
 
 class CoroutineTest : public ::testing::Test {
  protected:
