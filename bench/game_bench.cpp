@@ -10,7 +10,7 @@
 #include "apps/headless/HeadlessPlayer.h"
 #include "engine/animation/ObjectTweens.h"
 #include "engine/store/MemoryStore.h"
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameInstance.h"
@@ -60,7 +60,7 @@ BENCHMARK(BM_TitleSceneFrame)->Unit(benchmark::kMicrosecond);
 void BM_SaveEventStringAndFlush(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / "escape-bench-events";
   std::filesystem::remove_all(dir);
-  auto opened = engine::SqliteStore::Open(dir / "save.db");
+  auto opened = backends::SqliteStore::Open(dir / "save.db");
   game::GameState gs;
   int n = 0;
   for (auto _ : state) {

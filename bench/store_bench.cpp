@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class BenchStore {
     std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
     folder_ = pattern;
-    store_ = engine::SqliteStore::Open(folder_ / "save.db").store;
+    store_ = backends::SqliteStore::Open(folder_ / "save.db").store;
   }
   ~BenchStore() {
     store_.reset();
@@ -27,11 +27,11 @@ class BenchStore {
   BenchStore(const BenchStore&) = delete;
   BenchStore& operator=(const BenchStore&) = delete;
 
-  engine::SqliteStore& store() { return *store_; }
+  backends::SqliteStore& store() { return *store_; }
 
  private:
   std::filesystem::path folder_;
-  std::unique_ptr<engine::SqliteStore> store_;
+  std::unique_ptr<backends::SqliteStore> store_;
 };
 
 // What the game does on every change of progress: rewrite the 100 event flags and flush.

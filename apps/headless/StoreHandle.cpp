@@ -28,7 +28,7 @@ void StoreHandle::Reopen() {
 }
 
 void StoreHandle::OpenFile() {
-  auto opened = engine::SqliteStore::Open(*file_);
+  auto opened = backends::SqliteStore::Open(*file_);
   fileStore_ = std::move(opened.store);
   notice_ = std::move(opened.notice);
 }

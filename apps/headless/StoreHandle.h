@@ -7,7 +7,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 namespace headless {
 
@@ -31,7 +31,7 @@ class StoreHandle {
   void OpenFile();
 
   std::optional<std::filesystem::path> file_;
-  std::unique_ptr<engine::SqliteStore> fileStore_;
+  std::unique_ptr<backends::SqliteStore> fileStore_;
   std::unique_ptr<engine::MemoryStore> memoryStore_;
   std::string notice_;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "apps/headless/HeadlessPlayer.h"
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "tests/engine/store/ScratchDirectory.h"
 
 namespace headless {
@@ -106,7 +106,7 @@ TEST(HeadlessPlayer, FileStoreIsReopenedOnRestart) {
   engine::testing_support::ScratchDirectory dir;
   const auto file = dir / "save.db";
   {
-    auto opened = engine::SqliteStore::Open(file);
+    auto opened = backends::SqliteStore::Open(file);
     opened.store->SetInt("Count", 7);
     opened.store->SetFloat("Volume", 0.5f);
     opened.store->Flush();

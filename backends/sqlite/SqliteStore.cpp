@@ -1,4 +1,4 @@
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 #include <sqlite3.h>
 
@@ -15,9 +15,12 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/store/DamagedStoreFile.h"
+#include "backends/sqlite/DamagedStoreFile.h"
 
-namespace engine {
+namespace backends {
+
+using engine::StoredValue;
+
 namespace {
 
 // The type column of table kv.
@@ -288,15 +291,15 @@ bool SqliteStore::HasKey(std::string_view key) const {
 }
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
-  return IntOr(Find(key), defaultValue);
+  return engine::IntOr(Find(key), defaultValue);
 }
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
-  return FloatOr(Find(key), defaultValue);
+  return engine::FloatOr(Find(key), defaultValue);
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return StringOr(Find(key), defaultValue);
+  return engine::StringOr(Find(key), defaultValue);
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
@@ -421,4 +424,4 @@ void SqliteStore::Set(std::string_view key, PendingChange change) {
   }
 }
 
-}  // namespace engine
+}  // namespace backends

@@ -12,14 +12,17 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/store/StoredValue.h"
 #include "tests/engine/store/ScratchDirectory.h"
 
-namespace engine {
+namespace backends {
 namespace {
 
-using testing_support::ScratchDirectory;
+using engine::KeyValueStore;
+using engine::MemoryStore;
+using engine::StoredValue;
+using engine::testing_support::ScratchDirectory;
 
 // Each setup makes a store and, between writing and reading, "settles" it in its own way, so that
 // the same cases read from every place a value can come from: the SQLite store's pending
@@ -219,4 +222,4 @@ TYPED_TEST(KeyValueStoreBehaviour, KeysWithQuotesAndSemicolonsStayLiteral) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace backends

@@ -1,10 +1,10 @@
-#include "engine/store/DamagedStoreFile.h"
+#include "backends/sqlite/DamagedStoreFile.h"
 
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-namespace engine {
+namespace backends {
 namespace {
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
@@ -67,4 +67,4 @@ std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file,
   return target;
 }
 
-}  // namespace engine
+}  // namespace backends

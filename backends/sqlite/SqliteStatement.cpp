@@ -1,10 +1,10 @@
-#include "engine/store/SqliteStatement.h"
+#include "backends/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-namespace engine {
+namespace backends {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
   status_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
@@ -73,4 +73,4 @@ std::string_view SqliteStatement::ColumnText(int column) const {
           static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
 }
 
-}  // namespace engine
+}  // namespace backends

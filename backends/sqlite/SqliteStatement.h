@@ -6,7 +6,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace engine {
+namespace backends {
 
 // A prepared SQLite statement that finalizes itself. Values are only ever bound as parameters;
 // the SQL text is fixed by the caller. Calls return SQLite result codes so that the caller can
@@ -46,4 +46,4 @@ class SqliteStatement {
   int status_ = 0;
 };
 
-}  // namespace engine
+}  // namespace backends

@@ -1,4 +1,4 @@
-#include "engine/store/DamagedStoreFile.h"
+#include "backends/sqlite/DamagedStoreFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "tests/engine/store/ScratchDirectory.h"
 
-namespace engine {
+namespace backends {
 namespace {
 
-using testing_support::ScratchDirectory;
+using engine::testing_support::ScratchDirectory;
 
 std::tm FixedTime() {
   std::tm time{};
@@ -64,4 +64,4 @@ TEST(SetAsideDamagedStore, ThrowsWhenTheFileCannotBeMoved) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace backends

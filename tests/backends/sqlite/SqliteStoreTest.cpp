@@ -1,4 +1,4 @@
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,10 +12,10 @@
 
 #include "tests/engine/store/ScratchDirectory.h"
 
-namespace engine {
+namespace backends {
 namespace {
 
-using testing_support::ScratchDirectory;
+using engine::testing_support::ScratchDirectory;
 
 std::unique_ptr<SqliteStore> OpenCleanly(const std::filesystem::path& file) {
   auto opened = SqliteStore::Open(file);
@@ -182,4 +182,4 @@ TEST(SqliteStore, DefaultPathFollowsTheDataHomeConvention) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace backends

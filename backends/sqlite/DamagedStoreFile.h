@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace engine {
+namespace backends {
 
 // Files SQLite keeps beside a database while it is in use; they belong to it and move with it.
 inline constexpr std::array<std::string_view, 3> kStoreCompanionSuffixes = {"-wal", "-shm",
@@ -20,4 +20,4 @@ std::filesystem::path SetAsideName(const std::filesystem::path& file, const std:
 std::filesystem::path SetAsideDamagedStore(const std::filesystem::path& file,
                                            const std::tm& localTime);
 
-}  // namespace engine
+}  // namespace backends

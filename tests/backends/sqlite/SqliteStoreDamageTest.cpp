@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "tests/engine/store/ScratchDirectory.h"
 
-namespace engine {
+namespace backends {
 namespace {
 
-using testing_support::ScratchDirectory;
+using engine::testing_support::ScratchDirectory;
 
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -178,4 +178,4 @@ TEST(SqliteStoreDamageRepeated, NeverOverwritesAnEarlierCopy) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace backends

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/SqliteStatement.h"
+#include "backends/sqlite/SqliteStatement.h"
 #include "engine/store/StoredValue.h"
 
 struct sqlite3;
 
-namespace engine {
+namespace backends {
 
 // The save file: a key-value store in an SQLite database (table kv).
 //
@@ -28,7 +28,7 @@ namespace engine {
 // was not flushed is lost when the store goes away, just as it would be in a crash.
 //
 // Not thread-safe: one thread owns the store.
-class SqliteStore final : public KeyValueStore {
+class SqliteStore final : public engine::KeyValueStore {
  public:
   struct OpenResult {
     std::unique_ptr<SqliteStore> store;
@@ -75,7 +75,7 @@ class SqliteStore final : public KeyValueStore {
  private:
   using Database = std::unique_ptr<sqlite3, void (*)(sqlite3*)>;
   // A pending change: a new value, or std::nullopt for a deletion.
-  using PendingChange = std::optional<StoredValue>;
+  using PendingChange = std::optional<engine::StoredValue>;
 
   SqliteStore(std::filesystem::path path, Database db);
 
@@ -95,7 +95,7 @@ class SqliteStore final : public KeyValueStore {
   int WriteChange(const std::string& key, const PendingChange& change);
   void RollBack();
 
-  const StoredValue* Find(std::string_view key) const;
+  const engine::StoredValue* Find(std::string_view key) const;
   void Set(std::string_view key, PendingChange change);
 
   std::filesystem::path path_;
@@ -108,8 +108,8 @@ class SqliteStore final : public KeyValueStore {
   SqliteStatement rollback_;
 
   // What the file holds as of the last flush.
-  std::map<std::string, StoredValue, std::less<>> committed_;
+  std::map<std::string, engine::StoredValue, std::less<>> committed_;
   std::map<std::string, PendingChange, std::less<>> pending_;
 };
 
-}  // namespace engine
+}  // namespace backends
