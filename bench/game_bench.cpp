@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "apps/headless/HeadlessPlayer.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/animation/ObjectTweens.h"
 #include "engine/store/MemoryStore.h"
-#include "backends/sqlite/SqliteStore.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameInstance.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "backends/sqlite/SqliteStore.h"
 
 namespace headless {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/store/KeyValueStore.h"
 #include "backends/sqlite/SqliteStatement.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/StoredValue.h"
 
 struct sqlite3;

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
-#include "backends/sqlite/SqliteStore.h"
 #include "engine/store/StoredValue.h"
 #include "tests/engine/store/ScratchDirectory.h"
 
