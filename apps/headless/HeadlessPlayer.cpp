@@ -62,13 +62,10 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
     return kExitUsageError;
   }
 
-  std::optional<StoreHandle> store;
-  try {
-    store = options.storeFile ? StoreHandle::OnFile(*options.storeFile) : StoreHandle::InMemory();
-  } catch (const std::runtime_error& e) {
-    err << "cannot open the store: " << e.what() << '\n';
-    return kExitUsageError;
-  }
+  // A file that cannot be written still gives a store (in memory, with a notice): the game
+  // starts either way, as it must on a player's device.
+  std::optional<StoreHandle> store =
+      options.storeFile ? StoreHandle::OnFile(*options.storeFile) : StoreHandle::InMemory();
 
   std::optional<RunFailure> failure;
   try {

@@ -1,5 +1,7 @@
 #include "apps/headless/StoreHandle.h"
 
+#include "backends/sqlite/SaveFile.h"
+
 namespace headless {
 
 StoreHandle StoreHandle::InMemory() {
@@ -28,7 +30,7 @@ void StoreHandle::Reopen() {
 }
 
 void StoreHandle::OpenFile() {
-  auto opened = backends::SqliteStore::Open(*file_);
+  auto opened = backends::OpenSaveFile(*file_);
   fileStore_ = std::move(opened.store);
   notice_ = std::move(opened.notice);
 }

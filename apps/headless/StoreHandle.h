@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "backends/sqlite/SqliteStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 
@@ -17,13 +16,15 @@ namespace headless {
 class StoreHandle {
  public:
   static StoreHandle InMemory();
-  // Opens the file (creating it when needed); throws std::runtime_error when it cannot be.
+  // Opens the file (creating it when needed). A file that cannot be written gives a store in
+  // memory with what the file holds, and a notice that progress will not be kept.
   static StoreHandle OnFile(std::filesystem::path file);
 
   engine::KeyValueStore& store();
-  // Closes and opens the store again; throws std::runtime_error when the file cannot be opened.
+  // Closes and opens the store again, as a new process would.
   void Reopen();
-  // What the last open had to tell the player (a damaged file set aside); empty normally.
+  // What the last open had to tell the player (a damaged file set aside, unreadable values left
+  // out, progress that will not be kept); empty normally.
   const std::string& notice() const { return notice_; }
 
  private:
@@ -31,7 +32,7 @@ class StoreHandle {
   void OpenFile();
 
   std::optional<std::filesystem::path> file_;
-  std::unique_ptr<backends::SqliteStore> fileStore_;
+  std::unique_ptr<engine::KeyValueStore> fileStore_;
   std::unique_ptr<engine::MemoryStore> memoryStore_;
   std::string notice_;
 };

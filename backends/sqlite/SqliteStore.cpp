@@ -34,6 +34,9 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+// Rows of kv this version could not read, as they were, with the time they were moved here.
+constexpr std::string_view kCreateUnreadableTable =
+    "CREATE TABLE IF NOT EXISTS kv_unreadable(key, type, ival, fval, sval, set_aside TEXT)";
 
 void CloseDatabase(sqlite3* db) {
   sqlite3_close_v2(db);
@@ -42,6 +45,27 @@ void CloseDatabase(sqlite3* db) {
 std::string Utf8(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
+}
+
+// A "file:" URI naming `path`, every byte but the unreserved ones and '/' percent-encoded, so
+// that no character of the name can be taken for a URI parameter.
+std::string FileUri(const std::filesystem::path& path) {
+  const std::string absolute = Utf8(std::filesystem::absolute(path));
+  std::string uri = "file:";
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : absolute) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved || c == '/') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    }
+  }
+  return uri;
 }
 
 std::string Lowercase(std::string_view text) {
@@ -119,17 +143,30 @@ SqliteStore::OpenResult SqliteStore::Open(const std::filesystem::path& file) {
   }
 
   if (std::filesystem::exists(file, error)) {
-    if (auto store = Connect(file, false)) return {std::move(store), {}};
+    if (auto store = Connect(file, Access::Existing)) {
+      std::string notice = store->UnreadableNotice();
+      return {std::move(store), std::move(notice)};
+    }
     const std::filesystem::path setAside = SetAsideDamagedStore(file, LocalTimeNow());
-    auto fresh = Connect(file, true);
+    auto fresh = Connect(file, Access::Create);
     if (!fresh) throw std::runtime_error("store " + file.string() + " cannot be created afresh");
     return {std::move(fresh), "store " + file.string() + " was damaged and has been set aside as " +
                                   setAside.string() + "; starting with an empty store"};
   }
 
-  auto fresh = Connect(file, true);
+  auto fresh = Connect(file, Access::Create);
   if (!fresh) throw std::runtime_error("store " + file.string() + " cannot be created");
   return {std::move(fresh), {}};
+}
+
+std::string SqliteStore::UnreadableNotice() const {
+  if (unreadableRows_ == 0) return {};
+  std::string notice = "store " + path_.string() + ": " + std::to_string(unreadableRows_) +
+                       (unreadableRows_ == 1 ? " saved value" : " saved values") +
+                       " could not be read (perhaps written by a newer version)";
+  notice += unreadableSetAside_ ? " and were set aside in table kv_unreadable"
+                                : " and are left as they are";
+  return notice + "; every other value was kept";
 }
 
 std::filesystem::path SqliteStore::DefaultPath(std::string_view appName) {
@@ -155,23 +192,50 @@ SqliteStore::SqliteStore(std::filesystem::path path, Database db)
 
 SqliteStore::~SqliteStore() = default;
 
-std::unique_ptr<SqliteStore> SqliteStore::Connect(const std::filesystem::path& file, bool create) {
+std::map<std::string, StoredValue, std::less<>> SqliteStore::ReadValues(
+    const std::filesystem::path& file, int& unreadableRows) {
+  unreadableRows = 0;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return {};
+  std::unique_ptr<SqliteStore> store;
+  try {
+    store = Connect(file, Access::ReadOnly);
+  } catch (const std::runtime_error&) {
+    // A logged file cannot be read where its shared-memory companion cannot be made (a read-only
+    // folder). Read as unchanging it can: that takes no lock and no companion, and only misses
+    // commits still in a log that a crash left behind.
+    store = Connect(file, Access::Unchanging);
+  }
+  if (!store) throw std::runtime_error("store " + file.string() + " is damaged");
+  unreadableRows = store->unreadableRows_;
+  return std::move(store->committed_);
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Connect(const std::filesystem::path& file,
+                                                  Access access) {
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  const int opened = sqlite3_open_v2(Utf8(file).c_str(), &raw, flags, nullptr);
+  const bool readOnly = access == Access::ReadOnly || access == Access::Unchanging;
+  const int flags = readOnly                   ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                    : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                               : SQLITE_OPEN_READWRITE;
+  const std::string name =
+      access == Access::Unchanging ? FileUri(file) + "?immutable=1" : Utf8(file);
+  const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   // Owned from here on: sqlite3_open_v2 hands out a handle even when it fails.
   std::unique_ptr<SqliteStore> store(new SqliteStore(file, Database(raw, &CloseDatabase)));
   if (raw == nullptr) store->Fail("open", SQLITE_NOMEM);
   if (!store->Proceed(opened, "open")) return nullptr;
 
   bool tableExists = false;
-  if (!store->CheckIntegrity() || !store->CheckSchema(tableExists)) return nullptr;
+  if (!store->CheckIntegrity(!readOnly) || !store->CheckSchema(tableExists)) return nullptr;
   if (tableExists && !store->LoadRows()) return nullptr;
+  if (readOnly) return store;
   if (!store->PrepareForWriting()) return nullptr;
+  store->SetAsideUnreadableRows();
   return store;
 }
 
-bool SqliteStore::CheckIntegrity() {
+bool SqliteStore::CheckIntegrity(bool forWriting) {
   sqlite3* db = db_.get();
   // Until the file is known to be good, closing must not fold the log into it: a damaged file
   // is set aside exactly as it was found.
@@ -184,7 +248,7 @@ bool SqliteStore::CheckIntegrity() {
   if (!Proceed(stepped, "check")) return false;
   if (stepped != SQLITE_ROW || check.ColumnText(0) != "ok") return false;
 
-  if (sqlite3_db_readonly(db, "main") == 1) {
+  if (forWriting && sqlite3_db_readonly(db, "main") == 1) {
     throw std::runtime_error("store " + path_.string() + " is read-only");
   }
   return true;
@@ -226,22 +290,100 @@ bool SqliteStore::LoadRows() {
   if (!Proceed(rows.status(), "read")) return false;
   int stepped = 0;
   while ((stepped = rows.Step()) == SQLITE_ROW) {
-    if (rows.ColumnType(0) != SQLITE_TEXT || rows.ColumnType(1) != SQLITE_INTEGER) return false;
-    std::optional<StoredValue> value = ReadValue(rows);
-    if (!value) return false;
+    // A row this version cannot read (a type it does not know, a value out of its range, as a
+    // newer version may write) costs that one value, not the rest of the save.
+    std::optional<StoredValue> value;
+    if (rows.ColumnType(0) == SQLITE_TEXT && rows.ColumnType(1) == SQLITE_INTEGER) {
+      value = ReadValue(rows);
+    }
+    if (!value) {
+      ++unreadableRows_;
+      continue;
+    }
     committed_.emplace(std::string(rows.ColumnText(0)), std::move(*value));
   }
   return Proceed(stepped, "read");
 }
 
+void SqliteStore::SetAsideUnreadableRows() {
+  if (unreadableRows_ == 0) return;
+  // Moved in one transaction to a table of their own, where nothing reads them but a person can
+  // still find them; the game writes their keys afresh if it needs them.
+  if (Exec("BEGIN IMMEDIATE") != SQLITE_OK) return;
+  const std::string copy = std::string(kCreateUnreadableTable) +
+                           "; INSERT INTO kv_unreadable(key, type, ival, fval, sval, set_aside) "
+                           "SELECT key, type, ival, fval, sval, datetime('now') FROM kv "
+                           "WHERE key NOT IN (SELECT key FROM kept_keys)";
+  int result = Exec("CREATE TEMP TABLE kept_keys(key TEXT PRIMARY KEY) WITHOUT ROWID");
+  {
+    SqliteStatement keep(db_.get(), "INSERT INTO kept_keys(key) VALUES(?1)");
+    if (result == SQLITE_OK) result = keep.status();
+    for (auto it = committed_.begin(); result == SQLITE_OK && it != committed_.end(); ++it) {
+      result = keep.BindText(1, it->first);
+      if (result == SQLITE_OK && keep.Step() != SQLITE_DONE) result = SQLITE_ERROR;
+      keep.Reset();
+    }
+  }
+  if (result == SQLITE_OK) result = Exec(copy);
+  if (result == SQLITE_OK) {
+    result = Exec("DELETE FROM kv WHERE key NOT IN (SELECT key FROM kept_keys)");
+  }
+  if (result == SQLITE_OK) result = Exec("COMMIT");
+  if (result != SQLITE_OK) RollBack();
+  Exec("DROP TABLE IF EXISTS temp.kept_keys");
+  unreadableSetAside_ = result == SQLITE_OK;
+}
+
+bool SqliteStore::LeaveFailedLog() {
+  // The switch to the log may have marked the file as logged before the log's shared memory
+  // failed; then even reading needs the log. In exclusive locking mode the log keeps its index
+  // in the process's own memory, which is enough to fold it back and return to the journal.
+  if (Exec("PRAGMA locking_mode=EXCLUSIVE") != SQLITE_OK) return false;
+  const bool left = TryJournalMode("DELETE");
+  // Other processes may read the file again from the next access on.
+  return Exec("PRAGMA locking_mode=NORMAL") == SQLITE_OK && left;
+}
+
+int SqliteStore::Exec(const std::string& sql) {
+  return sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string SqliteStore::QueryText(std::string_view sql) {
+  SqliteStatement statement(db_.get(), sql);
+  if (statement.status() != SQLITE_OK || statement.Step() != SQLITE_ROW) return {};
+  return Lowercase(statement.ColumnText(0));
+}
+
+bool SqliteStore::TryJournalMode(std::string_view mode) {
+  // The pragma answers with the mode in force: a file system or build that cannot keep a
+  // write-ahead log answers with the old mode instead of failing.
+  if (QueryText("PRAGMA journal_mode=" + std::string(mode)) != Lowercase(mode)) return false;
+  // Only a real write shows that the log or journal can be made beside the file: rewrite the
+  // header's version field with the value it already has.
+  const std::string version = QueryText("PRAGMA user_version");
+  if (version.empty()) return false;
+  if (Exec("BEGIN IMMEDIATE; PRAGMA user_version=" + std::to_string(std::stoll(version)) +
+           "; COMMIT") == SQLITE_OK) {
+    journalMode_ = Lowercase(mode);
+    return true;
+  }
+  if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
+  return false;
+}
+
 bool SqliteStore::PrepareForWriting() {
   // With the log, a commit appends to one file; NORMAL syncs only at checkpoints, which keeps a
   // flush cheap and still never corrupts the database (a power cut may only lose the last few).
-  if (!Run("PRAGMA journal_mode=WAL", "switch to the write-ahead log") ||
-      !Run("PRAGMA synchronous=NORMAL", "set the sync mode") ||
-      !Run(kCreateTable, "create table kv")) {
-    return false;
+  // Where no log can be kept (a file system without shared memory, say), the rollback journal
+  // with full syncs is as safe, only slower.
+  if (TryJournalMode("WAL")) {
+    if (!Run("PRAGMA synchronous=NORMAL", "set the sync mode")) return false;
+  } else if (TryJournalMode("DELETE") || LeaveFailedLog()) {
+    if (!Run("PRAGMA synchronous=FULL", "set the sync mode")) return false;
+  } else {
+    Fail("find a journal mode that can write", sqlite3_errcode(db_.get()));
   }
+  if (!Run(kCreateTable, "create table kv")) return false;
   sqlite3* db = db_.get();
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 

@@ -39,9 +39,17 @@ class SqliteStore final : public engine::KeyValueStore {
   // Opens the store in `file`, creating the file and its parent directories if needed. A file
   // that is not a usable store (not a database, failing its integrity check, or with a kv table
   // of another shape) is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" and an empty store takes its
-  // place; the notice says so. Throws std::runtime_error only when no store can be opened at all
-  // (an unwritable directory, a file that is locked or read-only, ...).
+  // place; the notice says so. Single rows that hold no readable value are moved to table
+  // kv_unreadable and every other value is kept; the notice says that too, on that open only.
+  // Throws std::runtime_error when no store that can write can be opened (an unwritable folder,
+  // a file that is locked or read-only, ...): OpenSaveFile falls back to memory then.
   static OpenResult Open(const std::filesystem::path& file);
+
+  // What `file` holds, read without writing anything: for playing on a copy when the file cannot
+  // be written. Empty when there is no file; `unreadableRows` counts the rows left out. Throws
+  // std::runtime_error when the file cannot be read or is damaged.
+  static std::map<std::string, engine::StoredValue, std::less<>> ReadValues(
+      const std::filesystem::path& file, int& unreadableRows);
 
   // Where the game saves by default: $XDG_DATA_HOME/<appName>/save.db, else
   // $HOME/.local/share/<appName>/save.db, else ./<appName>-save.db.
@@ -70,6 +78,8 @@ class SqliteStore final : public engine::KeyValueStore {
   std::vector<std::string> Keys() const override;
 
   bool HasUnflushedChanges() const { return !pending_.empty(); }
+  // "wal" normally; "delete" (the rollback journal) where the file system keeps no log.
+  const std::string& journalMode() const { return journalMode_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -79,14 +89,26 @@ class SqliteStore final : public engine::KeyValueStore {
 
   SqliteStore(std::filesystem::path path, Database db);
 
-  // Opens and loads `file`; nullptr means the file is damaged. Throws for other failures.
-  static std::unique_ptr<SqliteStore> Connect(const std::filesystem::path& file, bool create);
+  // Unchanging reads the file as one that nothing writes, without locks or companion files.
+  enum class Access { Create, Existing, ReadOnly, Unchanging };
+  // Opens and loads `file`; nullptr means the file is damaged. Throws for other failures. A
+  // store opened ReadOnly or Unchanging only serves ReadValues.
+  static std::unique_ptr<SqliteStore> Connect(const std::filesystem::path& file, Access access);
   // Each returns false when the file turns out to be damaged.
-  bool CheckIntegrity();
+  bool CheckIntegrity(bool forWriting);
   bool CheckSchema(bool& tableExists);
   bool LoadRows();
   bool PrepareForWriting();
   bool Run(std::string_view sql, std::string_view doing);
+  // Switches to `mode` and writes once to prove it works; false when either fails.
+  bool TryJournalMode(std::string_view mode);
+  // Returns a file whose log cannot be kept to the rollback journal; false when that fails.
+  bool LeaveFailedLog();
+  void SetAsideUnreadableRows();
+  std::string UnreadableNotice() const;
+  int Exec(const std::string& sql);
+  // The first column of the first row, lowercased; empty on failure.
+  std::string QueryText(std::string_view sql);
 
   // Classifies a result code: true to go on, false for a damaged file; throws otherwise.
   bool Proceed(int resultCode, std::string_view doing) const;
@@ -110,6 +132,10 @@ class SqliteStore final : public engine::KeyValueStore {
   // What the file holds as of the last flush.
   std::map<std::string, engine::StoredValue, std::less<>> committed_;
   std::map<std::string, PendingChange, std::less<>> pending_;
+  std::string journalMode_;
+  // Rows found at open that hold no value this version can read, and whether they were moved.
+  int unreadableRows_ = 0;
+  bool unreadableSetAside_ = false;
 };
 
 }  // namespace backends

@@ -127,12 +127,19 @@ TEST(HeadlessPlayer, DamagedStoreFileIsSetAsideWithANotice) {
   EXPECT_NE(o.err.find("damaged"), std::string::npos) << o.err;
 }
 
-TEST(HeadlessPlayer, UnopenableStoreIsAUsageError) {
+TEST(HeadlessPlayer, UnwritableStorePlaysInMemoryAndSaysSoOncePerLaunch) {
   engine::testing_support::ScratchDirectory dir;
   WriteFile(dir / "file", "");
-  const Outcome o = RunPlayer({"--store", (dir / "file" / "save.db").string()}, "wait 1\n");
-  EXPECT_EQ(o.exitCode, kExitUsageError);
-  EXPECT_EQ(o.err.rfind("cannot open the store: ", 0), 0u) << o.err;
+  const Outcome o =
+      RunPlayer({"--store", (dir / "file" / "save.db").string()}, "wait 1\nrestart\nwait 1\n");
+  EXPECT_EQ(o.exitCode, kExitOk) << o.err;
+  const std::string notice = "progress will not be kept";
+  const auto first = o.err.find(notice);
+  ASSERT_NE(first, std::string::npos) << o.err;
+  // Once for the launch and once for the relaunch, which loses the progress again.
+  const auto second = o.err.find(notice, first + 1);
+  ASSERT_NE(second, std::string::npos) << o.err;
+  EXPECT_EQ(o.err.find(notice, second + 1), std::string::npos) << o.err;
 }
 
 TEST(HeadlessPlayer, CheckContentListsEveryFaultThenTheCount) {

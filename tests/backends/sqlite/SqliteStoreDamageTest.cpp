@@ -143,21 +143,67 @@ INSTANTIATE_TEST_SUITE_P(
                  RunRaw(file,
                         "CREATE TABLE t(key TEXT, type INTEGER, ival INTEGER, fval REAL, "
                         "sval TEXT); CREATE VIEW kv AS SELECT * FROM t;");
-               }},
-        Damage{"RowOfUnknownType",
-               [](const auto& file) {
-                 auto store = SqliteStore::Open(file).store;
-                 store->SetInt("good", 1);
-                 store->Flush();
-                 store.reset();
-                 RunRaw(file, "INSERT INTO kv(key, type, ival) VALUES('bad', 9, 1);");
-               }},
-        Damage{"IntOutOfRange",
-               [](const auto& file) {
-                 SqliteStore::Open(file).store->Flush();
-                 RunRaw(file, "INSERT INTO kv(key, type, ival) VALUES('big', 1, 4294967296);");
                }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// The rows of a table as "key|type|ival|fval|sval", read straight from the file.
+std::vector<std::string> RawRows(const std::filesystem::path& file, const std::string& table) {
+  sqlite3* db = nullptr;
+  std::vector<std::string> rows;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "SELECT quote(key) || '|' || quote(type) || '|' || quote(ival) || '|' || quote(fval) || "
+      "'|' || quote(sval) FROM " +
+      table + " ORDER BY 1";
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+TEST(SqliteStoreUnreadableRows, AreSetAsideOnceAndEveryReadableValueIsKept) {
+  ScratchDirectory scratch;
+  const auto file = scratch / "save.db";
+  RunRaw(file, ReadBytes(std::filesystem::path(ESCAPE_TEST_FIXTURES) / "store/newer-version.sql"));
+  const std::vector<std::string> unreadable = {
+      "'Coins'|1|4294967296|NULL|NULL",  "'Flag'|'yes'|1|NULL|NULL",
+      "'Inventory'|4|NULL|NULL|'[1,2]'", "'Name'|3|NULL|NULL|NULL",
+      "'Zoom'|2|NULL|1.0e+300|NULL",     "X'00FF'|1|1|NULL|NULL",
+  };
+
+  {
+    auto opened = SqliteStore::Open(file);
+    EXPECT_EQ(opened.notice, "store " + file.string() +
+                                 ": 6 saved values could not be read (perhaps written by a newer "
+                                 "version) and were set aside in table kv_unreadable; every "
+                                 "other value was kept");
+    auto& store = *opened.store;
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"Count", "EventInfo", "Volume"}));
+    EXPECT_EQ(store.GetInt("Count"), 7);
+    EXPECT_EQ(store.GetString("EventInfo"), "0110");
+    EXPECT_EQ(store.GetFloat("Volume"), 0.5f);
+    // A key set aside can be written afresh by this version.
+    store.SetInt("Coins", 12);
+    store.Flush();
+  }
+
+  EXPECT_EQ(RawRows(file, "kv_unreadable"), unreadable);
+  EXPECT_EQ(
+      RawRows(file, "kv"),
+      (std::vector<std::string>{"'Coins'|1|12|NULL|NULL", "'Count'|1|7|NULL|NULL",
+                                "'EventInfo'|3|NULL|NULL|'0110'", "'Volume'|2|NULL|0.5|NULL"}));
+
+  // Said once: the next start finds nothing left to report.
+  auto reopened = SqliteStore::Open(file);
+  EXPECT_EQ(reopened.notice, "");
+  EXPECT_EQ(reopened.store->Keys(),
+            (std::vector<std::string>{"Coins", "Count", "EventInfo", "Volume"}));
+}
 
 TEST(SqliteStoreDamageRepeated, NeverOverwritesAnEarlierCopy) {
   ScratchDirectory scratch;
