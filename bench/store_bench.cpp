@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -10,29 +11,49 @@
 
 namespace {
 
-// A store in a fresh temporary folder, removed afterwards.
-class BenchStore {
+// A fresh temporary folder, removed with its files afterwards.
+class BenchFolder {
  public:
-  BenchStore() {
+  BenchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
-    folder_ = pattern;
-    store_ = backends::SqliteStore::Open(folder_ / "save.db").store;
+    path_ = pattern;
   }
-  ~BenchStore() {
-    store_.reset();
+  ~BenchFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(path_, ignored);
   }
-  BenchStore(const BenchStore&) = delete;
-  BenchStore& operator=(const BenchStore&) = delete;
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A store in a fresh temporary folder.
+class BenchStore {
+ public:
+  BenchStore() : store_(backends::SqliteStore::Open(folder_.path() / "save.db").store) {}
 
   backends::SqliteStore& store() { return *store_; }
 
  private:
-  std::filesystem::path folder_;
+  BenchFolder folder_;
   std::unique_ptr<backends::SqliteStore> store_;
 };
+
+// The next value of the 100 event flags: a different one each time, as in play, so that every
+// flush really writes.
+void FlipOne(std::string& flags, std::size_t& flip) {
+  char& flag = flags[flip++ % flags.size()];
+  flag = flag == '0' ? '1' : '0';
+}
+
+void Check(int result, int expected, const char* doing) {
+  if (result != expected) throw std::runtime_error(std::string("raw SQLite: cannot ") + doing);
+}
 
 // What the game does on every change of progress: rewrite the 100 event flags and flush.
 void BM_SetEventInfoAndFlush(benchmark::State& state) {
@@ -40,14 +61,56 @@ void BM_SetEventInfoAndFlush(benchmark::State& state) {
   std::string flags(100, '0');
   std::size_t flip = 0;
   for (auto _ : state) {
-    // A different value each time, as in play, so that every flush really writes.
-    char& flag = flags[flip++ % flags.size()];
-    flag = flag == '0' ? '1' : '0';
+    FlipOne(flags, flip);
     bench.store().SetString("EventInfo", flags);
     bench.store().Flush();
   }
 }
 BENCHMARK(BM_SetEventInfoAndFlush)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The same write and commit on SQLite alone, with the store's table, settings and statements:
+// the floor under the store's flush, so that the two figures of one run give its overhead.
+void BM_RawSqliteSetEventInfoAndCommit(benchmark::State& state) {
+  BenchFolder folder;
+  sqlite3* db = nullptr;
+  Check(sqlite3_open((folder.path() / "save.db").c_str(), &db), SQLITE_OK, "open");
+  Check(sqlite3_exec(db,
+                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                     "ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK, "set up");
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  Check(sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr), SQLITE_OK, "prepare");
+  Check(sqlite3_prepare_v2(
+            db, "INSERT OR REPLACE INTO kv(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5)",
+            -1, &upsert, nullptr),
+        SQLITE_OK, "prepare");
+  Check(sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr), SQLITE_OK, "prepare");
+
+  std::string flags(100, '0');
+  std::size_t flip = 0;
+  for (auto _ : state) {
+    FlipOne(flags, flip);
+    Check(sqlite3_step(begin), SQLITE_DONE, "begin");
+    sqlite3_reset(begin);
+    sqlite3_bind_text(upsert, 1, "EventInfo", -1, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert, 2, 3);
+    sqlite3_bind_text(upsert, 5, flags.data(), static_cast<int>(flags.size()), SQLITE_STATIC);
+    Check(sqlite3_step(upsert), SQLITE_DONE, "write");
+    sqlite3_reset(upsert);
+    sqlite3_clear_bindings(upsert);
+    Check(sqlite3_step(commit), SQLITE_DONE, "commit");
+    sqlite3_reset(commit);
+  }
+  sqlite3_finalize(begin);
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(commit);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawSqliteSetEventInfoAndCommit)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Reads as the game does them every frame, from a store holding a few hundred saved keys and a
 // few pending ones.
