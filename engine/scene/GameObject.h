@@ -9,6 +9,7 @@
 
 #include "engine/core/Name.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Message.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Name tag() const { return tag_; }
   void SetTag(std::string_view tag);
   bool CompareTag(std::string_view tag) const { return tag_ == Name::Find(tag) && !tag_.empty(); }
+  bool CompareTag(Tag tag) const { return CompareTag(tag.name); }
 
   // Show and hide. An object is active in the hierarchy when it and all its ancestors are.
   bool activeSelf() const { return active_; }

@@ -34,4 +34,25 @@ concept ArgOf = std::same_as<std::remove_cvref_t<U>, T> ||
     (std::same_as<T, std::string>&& std::is_convertible_v<U, std::string_view> &&
      !std::is_same_v<std::remove_cvref_t<U>, std::nullptr_t>);
 
+namespace detail {
+template <class Method>
+struct HandlerArg {};
+template <class C>
+struct HandlerArg<void (C::*)()> {
+  using type = NoArg;
+};
+template <class C, class P>
+struct HandlerArg<void (C::*)(P)> {
+  using type = std::remove_cvref_t<P>;
+};
+}  // namespace detail
+
+// A member function that handles messages of kind T: it takes a T (by value or by reference),
+// or nothing for a message that carries no argument.
+template <class Method, class T>
+concept HandlerOf = requires {
+  typename detail::HandlerArg<Method>::type;
+}
+&&std::same_as<typename detail::HandlerArg<Method>::type, T>;
+
 }  // namespace engine

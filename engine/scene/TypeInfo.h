@@ -151,15 +151,10 @@ class TypeBuilder {
   }
 
   // A handler registered under a named message constant: the member's argument must be the
-  // message's kind, checked by the compiler.
-  template <class C>
-  TypeBuilder& Handler(Msg<> message, void (C::*method)()) {
-    return Handler(std::string(message.name).c_str(), method);
-  }
-  template <class A, class C, class P>
-  TypeBuilder& Handler(Msg<A> message, void (C::*method)(P)) {
-    static_assert(std::is_same_v<std::remove_cvref_t<P>, A>,
-                  "the handler's argument is not of the message's kind");
+  // message's kind (nothing for a message without one), checked by the compiler.
+  template <class A, class Method>
+  TypeBuilder& Handler(Msg<A> message, Method method) {
+    static_assert(HandlerOf<Method, A>, "the handler's argument is not of the message's kind");
     return Handler(std::string(message.name).c_str(), method);
   }
 

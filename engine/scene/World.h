@@ -99,6 +99,9 @@ class World {
   // The first active object carrying the tag, or nullptr.
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // The same for a tag named by a constant (engine/scene/Message.h).
+  GameObject* FindWithTag(Tag tag) const { return FindWithTag(tag.name); }
+  std::vector<GameObject*> FindAllWithTag(Tag tag) const { return FindAllWithTag(tag.name); }
   // An object by its path from a root ("Canvas/Panel/Left"), active or not.
   GameObject* FindByPath(std::string_view path) const;
   template <class T>

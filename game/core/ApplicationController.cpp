@@ -7,8 +7,11 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Const.h"
+#include "game/core/CoreMessages.h"
 #include "game/core/GetAspect.h"
 #include "game/core/Language.h"
+#include "game/core/Tags.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
@@ -23,13 +26,13 @@ void ApplicationController::Describe(engine::TypeBuilder<ApplicationController>&
       .Field("m_DebugObj", &A::m_DebugObj)
       .Field("m_DebugFPSText", &A::m_DebugFPSText)
       .Field("m_DebugScreenText", &A::m_DebugScreenText);
-  b.Handler("DeleteDataProc", &A::DeleteDataProc)
-      .Handler("NoSaveGameDataInit", &A::NoSaveGameDataInit)
-      .Handler("SetKaitoNekoDial", &A::SetKaitoNekoDial)
-      .Handler("FadeOut", &A::FadeOut)
-      .Handler("FadeIn", &A::FadeIn)
-      .Handler("FlashOut", &A::FlashOut)
-      .Handler("FlashIn", &A::FlashIn);
+  b.Handler(msgs::DeleteDataProc, &A::DeleteDataProc)
+      .Handler(msgs::NoSaveGameDataInit, &A::NoSaveGameDataInit)
+      .Handler(msgs::SetKaitoNekoDial, &A::SetKaitoNekoDial)
+      .Handler(msgs::FadeOut, &A::FadeOut)
+      .Handler(msgs::FadeIn, &A::FadeIn)
+      .Handler(msgs::FlashOut, &A::FlashOut)
+      .Handler(msgs::FlashIn, &A::FlashIn);
 }
 
 GameState& ApplicationController::Shared() {
@@ -42,7 +45,7 @@ void ApplicationController::ResetShared() {
 }
 
 ApplicationController* ApplicationController::Find(engine::World& world) {
-  engine::GameObject* o = world.FindWithTag("ApplicationController");
+  engine::GameObject* o = world.FindWithTag(tags::ApplicationController);
   return o ? o->GetComponent<ApplicationController>() : nullptr;
 }
 
@@ -71,13 +74,13 @@ void ApplicationController::Start() {
   DataLoadProc();
   NoSaveGameDataInit();
   LocalizeProc();
-  SendToTag("UIController", "InitUI");
-  SendToTag("UIController", "DispTitle");
-  SendToTag("AudioMixerController",
-            gs.soundOn == Const::Sound::SOUND_ON ? "UnmuteSoundVolume" : "MuteSoundVolume");
-  SendToTag("AudioMixerController", "SetMusicVolumeValue", gs.musicVolume);
-  SendToTag("AudioMixerController", "SetEffectVolumeValue", gs.effectVolume);
-  if (!gs.noAds) SendToTag("AdController", "InitAdProc");
+  SendToTag(tags::UIController, msgs::InitUI);
+  SendToTag(tags::UIController, msgs::DispTitle);
+  SendToTag(tags::AudioMixerController,
+            gs.soundOn == Const::Sound::SOUND_ON ? msgs::UnmuteSoundVolume : msgs::MuteSoundVolume);
+  SendToTag(tags::AudioMixerController, msgs::SetMusicVolumeValue, gs.musicVolume);
+  SendToTag(tags::AudioMixerController, msgs::SetEffectVolumeValue, gs.effectVolume);
+  if (!gs.noAds) SendToTag(tags::AdController, msgs::InitAdProc);
   if (m_DebugObj) m_DebugObj->SetActive(gs.onDebugMode);
   gs.m_OnDispButtonArea = false;
 }

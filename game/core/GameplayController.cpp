@@ -3,17 +3,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/CoreMessages.h"
+#include "game/core/Tags.h"
+#include "game/navigation/NavigationMessages.h"
 
 namespace game {
 
 void GameplayController::Describe(engine::TypeBuilder<GameplayController>& b) {
   using G = GameplayController;
   b.Field("m_AudioSource", &G::m_AudioSource);
-  b.Handler("GameStart", &G::GameStart)
-      .Handler("PlayMusic", &G::PlayMusic)
-      .Handler("StopMusic", &G::StopMusic)
-      .Handler("MoveTitle", &G::MoveTitle)
-      .Handler("MoveGameCler", &G::MoveGameCler);
+  b.Handler(msgs::GameStart, &G::GameStart)
+      .Handler(msgs::PlayMusic, &G::PlayMusic)
+      .Handler(msgs::StopMusic, &G::StopMusic)
+      .Handler(msgs::MoveTitle, &G::MoveTitle)
+      .Handler(msgs::MoveGameCler, &G::MoveGameCler);
 }
 
 namespace {
@@ -23,7 +26,7 @@ engine::AudioSource* SourceOf(const engine::ObjectRef& ref) {
 }  // namespace
 
 void GameplayController::GameStart() {
-  SendToTag("PanelWall", "GameStartInitProc");
+  SendToTag(tags::PanelWall, msgs::GameStartInitProc);
   ApplicationController::Shared().NormalizeItemsForGameStart(world().store());
   PlayMusic();
 }
@@ -31,26 +34,27 @@ void GameplayController::GameStart() {
 void GameplayController::PlayMusic() {
   if (engine::AudioSource* music = SourceOf(m_AudioSource); music && !music->isPlaying())
     music->Play();
-  SendToTag("CharaBird", "StartToriSound");
+  SendToTag(tags::CharaBird, msgs::StartToriSound);
   const GameState& gs = ApplicationController::Shared();
-  SendToTag("WarningSoundController",
-            gs.eventInfo[27] && !gs.eventInfo[77] ? "PlayWarningSound" : "StopWarningSound");
+  SendToTag(tags::WarningSoundController, gs.eventInfo[27] && !gs.eventInfo[77]
+                                              ? msgs::PlayWarningSound
+                                              : msgs::StopWarningSound);
 }
 
 void GameplayController::StopMusic() {
   if (engine::AudioSource* music = SourceOf(m_AudioSource); music && music->isPlaying())
     music->Stop();
-  SendToTag("CharaBird", "StopToriSound");
-  SendToTag("WarningSoundController", "StopWarningSound");
+  SendToTag(tags::CharaBird, msgs::StopToriSound);
+  SendToTag(tags::WarningSoundController, msgs::StopWarningSound);
 }
 
 void GameplayController::MoveTitle() {
-  SendToTag("WarningSoundController", "StopWarningSound");
+  SendToTag(tags::WarningSoundController, msgs::StopWarningSound);
 }
 
 void GameplayController::MoveGameCler() {
-  SendToTag("WarningSoundController", "StopWarningSound");
-  SendToTag("CharaBird", "StopToriSound");
+  SendToTag(tags::WarningSoundController, msgs::StopWarningSound);
+  SendToTag(tags::CharaBird, msgs::StopToriSound);
 }
 
 }  // namespace game

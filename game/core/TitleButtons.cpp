@@ -4,7 +4,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/CoreMessages.h"
+#include "game/core/Tags.h"
 #include "game/core/TapFeedback.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 namespace {
@@ -17,7 +20,7 @@ void TitleButtonObj::Describe(engine::TypeBuilder<TitleButtonObj>& b) {
   b.Field("m_StartButtonObj", &TitleButtonObj::m_StartButtonObj)
       .Field("m_LoadButtonObj", &TitleButtonObj::m_LoadButtonObj)
       .Field("m_MoveButtonObj", &TitleButtonObj::m_MoveButtonObj);
-  b.Handler("OnMoveButton", &TitleButtonObj::OnMoveButton);
+  b.Handler(taps::OnMoveButton, &TitleButtonObj::OnMoveButton);
 }
 
 void TitleButtonObj::OnEnable() {
@@ -28,7 +31,7 @@ void TitleButtonObj::OnEnable() {
 }
 
 void TitleButtonObj::OnMoveButton() {
-  SendToTag("AudioMixerController", "PlaySystemButtonTapSound");
+  SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
   const bool startShown = m_StartButtonObj && m_StartButtonObj->activeSelf();
   engine::SetActive(m_StartButtonObj, !startShown);
   engine::SetActive(m_LoadButtonObj, startShown);
@@ -39,7 +42,7 @@ void TitleUIObj::Describe(engine::TypeBuilder<TitleUIObj>& b) {
       .Field("m_StartButtonTextARObj", &TitleUIObj::m_StartButtonTextARObj)
       .Field("m_LoadButtonTextObj", &TitleUIObj::m_LoadButtonTextObj)
       .Field("m_LoadButtonTextARObj", &TitleUIObj::m_LoadButtonTextARObj);
-  b.Handler("SetLocalize", &TitleUIObj::SetLocalize);
+  b.Handler(msgs::SetLocalize, &TitleUIObj::SetLocalize);
 }
 
 void TitleUIObj::SetLocalize() {
@@ -51,37 +54,37 @@ void TitleUIObj::SetLocalize() {
 }
 
 void StartButton::Describe(engine::TypeBuilder<StartButton>& b) {
-  b.Handler("OnStartButton", &StartButton::OnStartButton);
+  b.Handler(taps::OnStartButton, &StartButton::OnStartButton);
 }
 
 void StartButton::OnStartButton() {
   if (m_OnButton) return;
   m_OnButton = true;
-  SendToTag("AudioMixerController", "PlayTapSound");
+  SendToTag(tags::AudioMixerController, msgs::PlayTapSound);
   PunchTap(gameObject(), kTitlePunch, kPunchSeconds, [this] {
     m_OnButton = false;
     GameState& gs = ApplicationController::Shared();
     if (gs.saveGameOn == Const::SaveGame::DATA_NASHI) {
-      SendToTag("ApplicationController", "DeleteDataProc");
+      SendToTag(tags::ApplicationController, msgs::DeleteDataProc);
       gs.saveGameOn = Const::SaveGame::DATA_ARI;
       gs.SaveGameOnProc(world().store());
-      SendToTag("UIController", "StartNewGame");
+      SendToTag(tags::UIController, msgs::StartNewGame);
     } else {
-      SendToTag("UIController", "DispNewGameKakuninBoard");
+      SendToTag(tags::UIController, msgs::DispNewGameKakuninBoard);
     }
   });
 }
 
 void LoadGameButton::Describe(engine::TypeBuilder<LoadGameButton>& b) {
-  b.Handler("OnLoadGameButton", &LoadGameButton::OnLoadGameButton);
+  b.Handler(taps::OnLoadGameButton, &LoadGameButton::OnLoadGameButton);
 }
 
 void LoadGameButton::OnLoadGameButton() {
   if (m_OnButton) return;
   m_OnButton = true;
-  SendToTag("AudioMixerController", "PlayTapSound");
+  SendToTag(tags::AudioMixerController, msgs::PlayTapSound);
   PunchTap(gameObject(), kTitlePunch, kPunchSeconds, [this] {
-    SendToTag("UIController", "StartLoadGame");
+    SendToTag(tags::UIController, msgs::StartLoadGame);
     m_OnButton = false;
   });
 }

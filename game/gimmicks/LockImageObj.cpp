@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
@@ -11,9 +12,9 @@ void LockImageObj::Describe(engine::TypeBuilder<LockImageObj>& b) {
       .Field("m_LockSprite", &LockImageObj::m_LockSprite)
       .Field("m_UnLockSprite", &LockImageObj::m_UnLockSprite)
       .Field("m_UnlockSound", &LockImageObj::m_UnlockSound);
-  b.Handler("LockKey", &LockImageObj::LockKey)
-      .Handler("UnlockKey", &LockImageObj::UnlockKey)
-      .Handler("UnlockKeyNoSound", &LockImageObj::UnlockKeyNoSound);
+  b.Handler(msgs::LockKey, &LockImageObj::LockKey)
+      .Handler(msgs::UnlockKey, &LockImageObj::UnlockKey)
+      .Handler(msgs::UnlockKeyNoSound, &LockImageObj::UnlockKeyNoSound);
 }
 
 void LockImageObj::ShowSprite(const std::string& sprite) {

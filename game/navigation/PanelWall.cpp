@@ -6,6 +6,9 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
+#include "game/navigation/NavigationMessages.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
@@ -15,18 +18,18 @@ void PanelWall::Describe(engine::TypeBuilder<PanelWall>& b) {
       .Field("m_LeftButtonObj", &P::m_LeftButtonObj)
       .Field("m_RightButtonObj", &P::m_RightButtonObj)
       .Field("m_BackButtonObj", &P::m_BackButtonObj);
-  b.Handler("GameStartInitProc", &P::GameStartInitProc)
-      .Handler("OnScreenButton", &P::OnScreenButton)
-      .Handler("SetMoveButton", &P::SetMoveButton)
-      .Handler("SetBackButton", &P::SetBackButton)
-      .Handler("DispMoveButton", &P::DispMoveButton)
-      .Handler("UnDispMoveButton", &P::UnDispMoveButton)
-      .Handler("ClearScreen", &P::ClearScreen)
-      .Handler("UnDispScreen", &P::UnDispScreen)
-      .Handler("DispScreen", &P::DispScreen)
-      .Handler("OnLeftButton", &P::OnLeftButton)
-      .Handler("OnRightButton", &P::OnRightButton)
-      .Handler("OnBackButton", &P::OnBackButton);
+  b.Handler(msgs::GameStartInitProc, &P::GameStartInitProc)
+      .Handler(msgs::OnScreenButton, &P::OnScreenButton)
+      .Handler(msgs::SetMoveButton, &P::SetMoveButton)
+      .Handler(msgs::SetBackButton, &P::SetBackButton)
+      .Handler(msgs::DispMoveButton, &P::DispMoveButton)
+      .Handler(msgs::UnDispMoveButton, &P::UnDispMoveButton)
+      .Handler(msgs::ClearScreen, &P::ClearScreen)
+      .Handler(msgs::UnDispScreen, &P::UnDispScreen)
+      .Handler(msgs::DispScreen, &P::DispScreen)
+      .Handler(taps::OnLeftButton, &P::OnLeftButton)
+      .Handler(taps::OnRightButton, &P::OnRightButton)
+      .Handler(taps::OnBackButton, &P::OnBackButton);
 }
 
 namespace {
@@ -57,7 +60,7 @@ void PanelWall::ScreenButtonProc(int n) {
   gs.nowScreenNo = n;
   ClearScreen();
   m_LeftNo = m_RightNo = m_BackNo = 0;
-  SendToTag("UIController", "DispLockImage", false);
+  SendToTag(tags::UIController, msgs::DispLockImage, false);
   engine::GameObject* parent = m_PanelWallCanvasParent.get();
   if (!parent) return;
   if (engine::GameObject* layer = world().Instantiate("Screen/Screen" + std::to_string(n), parent))

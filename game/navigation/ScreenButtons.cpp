@@ -5,6 +5,8 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
+#include "game/navigation/NavigationMessages.h"
 
 namespace game {
 
@@ -41,8 +43,8 @@ void ScreenButton::Describe(engine::TypeBuilder<ScreenButton>& b) {
       .Field("m_OnSendMessage", &S::m_OnSendMessage)
       .Field("m_SendTag", &S::m_SendTag)
       .Field("m_SendMessage", &S::m_SendMessage);
-  b.Handler("OnScreenButton", &S::OnScreenButton)
-      .Handler("SetDispButtonArea", &S::SetDispButtonArea);
+  b.Handler(taps::OnScreenButton, &S::OnScreenButton)
+      .Handler(msgs::SetDispButtonArea, &S::SetDispButtonArea);
 }
 
 void ScreenButton::Awake() {
@@ -81,7 +83,7 @@ void ScreenButton::OnScreenButton() {
   if (m_OnUseItem && !IsItemInState(gs, m_UseItemNo, Const::ItemInfo::SELECT_ITEM)) return;
   if (m_OnEndEvent && !IsEventOn(gs, m_EndEventNo)) return;
   if (m_OnSendMessage) SendToTag(m_SendTag, m_SendMessage);
-  SendToTag("PanelWall", "OnScreenButton", Target());
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, Target());
 }
 
 // ------------------------------------------------------------------ SendMessageButton
@@ -97,7 +99,7 @@ void SendMessageButton::Describe(engine::TypeBuilder<SendMessageButton>& b) {
       .Field("m_OnOneSend", &S::m_OnOneSend)
       .Field("m_OnSendTriggerEvent", &S::m_OnSendTriggerEvent)
       .Field("m_SendTriggerEventNo", &S::m_SendTriggerEventNo);
-  b.Handler("OnSendMessageButton", &S::OnSendMessageButton);
+  b.Handler(taps::OnSendMessageButton, &S::OnSendMessageButton);
 }
 
 void SendMessageButton::OnSendMessageButton() {
@@ -106,7 +108,7 @@ void SendMessageButton::OnSendMessageButton() {
   if (m_OnSendTriggerEvent && !IsEventOn(gs, m_SendTriggerEventNo)) return;
   if (m_OnButton) return;
   m_OnButton = true;
-  SendToTag(m_OnRoomController ? "RoomController" : m_SendTag, m_SendMessage);
+  SendToTag(m_OnRoomController ? tags::RoomController.name : m_SendTag, m_SendMessage);
   if (m_OnOneSend) return;  // one use for the life of the layer
   if (m_IntervalTime > 0.0f)
     StartCoroutine(FreeAfter(m_IntervalTime));
@@ -126,17 +128,17 @@ void BackButton::Describe(engine::TypeBuilder<BackButton>& b) {
       .Field("m_UseEvent", &BackButton::m_UseEvent)
       .Field("m_EventNo", &BackButton::m_EventNo)
       .Field("m_EventScreenNo", &BackButton::m_EventScreenNo);
-  b.Handler("OnBackButton", &BackButton::OnBackButton)
-      .Handler("HideButton", &BackButton::HideButton)
-      .Handler("UnHideButton", &BackButton::UnHideButton);
+  b.Handler(taps::OnBackButton, &BackButton::OnBackButton)
+      .Handler(msgs::HideButton, &BackButton::HideButton)
+      .Handler(msgs::UnHideButton, &BackButton::UnHideButton);
 }
 
 void BackButton::OnBackButton() {
   if (m_UseEvent && IsEventOn(ApplicationController::Shared(), m_EventNo)) {
-    if (m_EventScreenNo != 0) SendToTag("PanelWall", "OnScreenButton", m_EventScreenNo);
+    if (m_EventScreenNo != 0) SendToTag(tags::PanelWall, msgs::OnScreenButton, m_EventScreenNo);
     return;
   }
-  if (m_ScreenNo != 0) SendToTag("PanelWall", "OnScreenButton", m_ScreenNo);
+  if (m_ScreenNo != 0) SendToTag(tags::PanelWall, msgs::OnScreenButton, m_ScreenNo);
 }
 
 void BackButton::SetImagesEnabled(bool enabled) {
@@ -148,13 +150,13 @@ void BackButton::SetImagesEnabled(bool enabled) {
 // ------------------------------------------------------------------ DispButtonAreaButton
 
 void DispButtonAreaButton::Describe(engine::TypeBuilder<DispButtonAreaButton>& b) {
-  b.Handler("OnDispButtonAreaButton", &DispButtonAreaButton::OnDispButtonAreaButton);
+  b.Handler(taps::OnDispButtonAreaButton, &DispButtonAreaButton::OnDispButtonAreaButton);
 }
 
 void DispButtonAreaButton::OnDispButtonAreaButton() {
   GameState& gs = ApplicationController::Shared();
   gs.m_OnDispButtonArea = !gs.m_OnDispButtonArea;
-  SendToAllTagged("ScreenButton", "SetDispButtonArea");
+  SendToAllTagged(tags::ScreenButton, msgs::SetDispButtonArea);
 }
 
 }  // namespace game

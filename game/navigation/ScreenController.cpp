@@ -7,15 +7,18 @@
 #include "engine/scene/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/navigation/MoveButtonInfo.h"
+#include "game/navigation/NavigationMessages.h"
 #include "game/navigation/SetCameraPos.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
 void ScreenController::Start() {
   GameState& gs = ApplicationController::Shared();
-  SendToTag("PanelWall", "UnDispMoveButton");
-  SendToTag("UIController", m_OnCinema ? "StartCinema" : "DispMenu");
+  SendToTag(tags::PanelWall, msgs::UnDispMoveButton);
+  SendToTag(tags::UIController, m_OnCinema ? msgs::StartCinema : msgs::DispMenu);
   if (m_OnMoveStartSendMessageObj) SendToTag(m_OnMoveStartSendTag, m_OnMoveStartSendMessage);
   MoveStartHook();
   if (m_OnSaveEvent) gs.SaveEventInfoProc(world().store(), m_SaveEventNo);
@@ -32,7 +35,7 @@ void ScreenController::Start() {
   info.onBackSendMessage = m_OnBackSendMessage;
   info.backSendTag = m_BackSendTag;
   info.backSendMessage = m_BackSendMessage;
-  SendToTag("PanelWall", "SetMoveButton", info);
+  SendToTag(tags::PanelWall, msgs::SetMoveButton, info);
 
   m_CameraInfo = SetCameraPos::ScreenPos(world(), gs.nowScreenNo);
   m_OnMove = false;
@@ -77,18 +80,22 @@ engine::Co ScreenController::Glide() {
   m_MySequence = world().tweens().Ref(glide);
 }
 
-engine::Co ScreenController::SendLater(float seconds, std::string tag, std::string message,
-                                       engine::Arg arg) {
+engine::Co ScreenController::SendLater(float seconds, std::string tag, std::string message) {
   co_await engine::WaitSeconds{seconds};
-  SendToTag(tag, message, arg);
+  SendToTag(tag, message);
+}
+
+engine::Co ScreenController::ChangeScreenLater(float seconds, int screenNo) {
+  co_await engine::WaitSeconds{seconds};
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, screenNo);
 }
 
 void ScreenController::MoveEndHook() {
   // Copy first: a unit's handler may change the layer.
   std::vector<engine::GameObject*> units;
   for (const auto& child : gameObject().children())
-    if (child->CompareTag("UnitShikake")) units.push_back(child.get());
-  for (engine::GameObject* unit : units) SendTo(unit, "MoveEnd");
+    if (child->CompareTag(tags::UnitShikake)) units.push_back(child.get());
+  for (engine::GameObject* unit : units) SendTo(unit, msgs::MoveEnd);
 }
 
 void ScreenController::MoveEnd() {
@@ -96,15 +103,15 @@ void ScreenController::MoveEnd() {
   MoveEndHook();
   if (m_OnMoveEndChangeScreen) {
     if (m_OnMoveEndChangeDelay != 0.0f)
-      StartCoroutine(SendLater(m_OnMoveEndChangeDelay, "PanelWall", "OnScreenButton",
-                               m_OnMoveEndChangeScreenNo));
+      StartCoroutine(ChangeScreenLater(m_OnMoveEndChangeDelay, m_OnMoveEndChangeScreenNo));
     else
-      SendToTag("PanelWall", "OnScreenButton", m_OnMoveEndChangeScreenNo);
+      SendToTag(tags::PanelWall, msgs::OnScreenButton, m_OnMoveEndChangeScreenNo);
   }
   if (m_OnMoveEndSendMessageObj) {
-    const std::string tag = m_OnMoveEndSendRC ? "RoomController" : m_OnMoveEndSendTag;
+    const std::string tag =
+        m_OnMoveEndSendRC ? std::string(tags::RoomController.name) : m_OnMoveEndSendTag;
     if (m_OnMoveEndSendDelay != 0.0f)
-      StartCoroutine(SendLater(m_OnMoveEndSendDelay, tag, m_OnMoveEndSendMessage, {}));
+      StartCoroutine(SendLater(m_OnMoveEndSendDelay, tag, m_OnMoveEndSendMessage));
     else
       SendToTag(tag, m_OnMoveEndSendMessage);
   }
@@ -119,11 +126,11 @@ void ScreenController::MoveEnd() {
     return std::none_of(events.begin(), events.end(), on);
   };
   if (m_OnSwitchScreen && allSet(m_OnSwitchEventNo))
-    SendToTag("PanelWall", "OnScreenButton", m_OnSwitchScreenNo);
+    SendToTag(tags::PanelWall, msgs::OnScreenButton, m_OnSwitchScreenNo);
   else if (m_OnSwitchScreenBeforeEvent && noneSet(m_OnSwitchBeforeEventNo))
-    SendToTag("PanelWall", "OnScreenButton", m_OnSwitchBeforeEventScreenNo);
+    SendToTag(tags::PanelWall, msgs::OnScreenButton, m_OnSwitchBeforeEventScreenNo);
   else
-    SendToTag("PanelWall", "DispMoveButton");
+    SendToTag(tags::PanelWall, msgs::DispMoveButton);
 }
 
 void ScreenController::OnDestroy() {

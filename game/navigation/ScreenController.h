@@ -82,7 +82,9 @@ class ScreenController : public engine::Component {
 
  private:
   engine::Co Glide();
-  engine::Co SendLater(float seconds, std::string tag, std::string message, engine::Arg arg);
+  // An authored message, later.
+  engine::Co SendLater(float seconds, std::string tag, std::string message);
+  engine::Co ChangeScreenLater(float seconds, int screenNo);
   void MoveEnd();
   bool GlideIgnoredFrom(int previousScreen) const;
 };

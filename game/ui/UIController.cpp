@@ -7,9 +7,13 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/CoreMessages.h"
 #include "game/core/Language.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
+#include "game/navigation/NavigationMessages.h"
 #include "game/navigation/SetCameraPos.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 namespace {
@@ -73,41 +77,41 @@ void UIController::Describe(engine::TypeBuilder<UIController>& b) {
       .Field("m_ZoomBookBoard", &U::m_ZoomBookBoard)
       .Field("m_JewelLoupeBoard", &U::m_JewelLoupeBoard)
       .Field("m_ZoomMissionMemoBoard", &U::m_ZoomMissionMemoBoard);
-  b.Handler("InitUI", &U::InitUI)
-      .Handler("DispTitle", &U::DispTitle)
-      .Handler("StartNewGame", &U::StartNewGame)
-      .Handler("StartLoadGame", &U::StartLoadGame)
-      .Handler("DispGamePlay", &U::DispGamePlay)
-      .Handler("DispGameClear", &U::DispGameClear)
-      .Handler("UnDispGamePlay", &U::UnDispGamePlay)
-      .Handler("DispHintUI", &U::DispHintUI)
-      .Handler("UnDispHintUI", &U::UnDispHintUI)
-      .Handler("UnDispMenuButton", &U::UnDispMenuButton)
-      .Handler("DispMenuButtonForZoomBoard", &U::DispMenuButtonForZoomBoard)
-      .Handler("UnDispMenuButtonForZoomBoard", &U::UnDispMenuButtonForZoomBoard)
-      .Handler("DispLockImage", &U::DispLockImage)
-      .Handler("UnlockLockImage", &U::UnlockLockImage)
-      .Handler("UnlockLockImageNoSound", &U::UnlockLockImageNoSound)
-      .Handler("StartCinema", &U::StartCinema)
-      .Handler("DispMenu", &U::DispMenu)
-      .Handler("EndCinema", &U::EndCinema)
-      .Handler("DispMenuBoard", &U::DispMenuBoard)
-      .Handler("DispSoundBoard", &U::DispSoundBoard)
-      .Handler("DispLanguageBoard", &U::DispLanguageBoard)
-      .Handler("DispNewGameKakuninBoard", &U::DispNewGameKakuninBoard)
-      .Handler("DispHowToPlayBoard", &U::DispHowToPlayBoard)
-      .Handler("DispSpecialThanksBoard", &U::DispSpecialThanksBoard)
-      .Handler("DispHintBoard", &U::DispHintBoard)
-      .Handler("DispAnswerBoard", &U::DispAnswerBoard)
-      .Handler("DispWatchAdsBoard", &U::DispWatchAdsBoard)
-      .Handler("DispWatchAdsAnswerBoard", &U::DispWatchAdsAnswerBoard)
-      .Handler("DispErrorAdsBoard", &U::DispErrorAdsBoard)
-      .Handler("DispTestSkipBoard", &U::DispTestSkipBoard)
-      .Handler("DispZoomItemBoard", &U::DispZoomItemBoard)
-      .Handler("DispZoomMemoBoard", &U::DispZoomMemoBoard)
-      .Handler("DispZoomBookBoard", &U::DispZoomBookBoard)
-      .Handler("DispJewelLoupeBoard", &U::DispJewelLoupeBoard)
-      .Handler("DispZoomMissionMemoBoard", &U::DispZoomMissionMemoBoard);
+  b.Handler(msgs::InitUI, &U::InitUI)
+      .Handler(msgs::DispTitle, &U::DispTitle)
+      .Handler(msgs::StartNewGame, &U::StartNewGame)
+      .Handler(msgs::StartLoadGame, &U::StartLoadGame)
+      .Handler(msgs::DispGamePlay, &U::DispGamePlay)
+      .Handler(msgs::DispGameClear, &U::DispGameClear)
+      .Handler(msgs::UnDispGamePlay, &U::UnDispGamePlay)
+      .Handler(msgs::DispHintUI, &U::DispHintUI)
+      .Handler(msgs::UnDispHintUI, &U::UnDispHintUI)
+      .Handler(msgs::UnDispMenuButton, &U::UnDispMenuButton)
+      .Handler(msgs::DispMenuButtonForZoomBoard, &U::DispMenuButtonForZoomBoard)
+      .Handler(msgs::UnDispMenuButtonForZoomBoard, &U::UnDispMenuButtonForZoomBoard)
+      .Handler(msgs::DispLockImage, &U::DispLockImage)
+      .Handler(msgs::UnlockLockImage, &U::UnlockLockImage)
+      .Handler(msgs::UnlockLockImageNoSound, &U::UnlockLockImageNoSound)
+      .Handler(msgs::StartCinema, &U::StartCinema)
+      .Handler(msgs::DispMenu, &U::DispMenu)
+      .Handler(msgs::EndCinema, &U::EndCinema)
+      .Handler(msgs::DispMenuBoard, &U::DispMenuBoard)
+      .Handler(msgs::DispSoundBoard, &U::DispSoundBoard)
+      .Handler(msgs::DispLanguageBoard, &U::DispLanguageBoard)
+      .Handler(msgs::DispNewGameKakuninBoard, &U::DispNewGameKakuninBoard)
+      .Handler(msgs::DispHowToPlayBoard, &U::DispHowToPlayBoard)
+      .Handler(msgs::DispSpecialThanksBoard, &U::DispSpecialThanksBoard)
+      .Handler(msgs::DispHintBoard, &U::DispHintBoard)
+      .Handler(msgs::DispAnswerBoard, &U::DispAnswerBoard)
+      .Handler(msgs::DispWatchAdsBoard, &U::DispWatchAdsBoard)
+      .Handler(msgs::DispWatchAdsAnswerBoard, &U::DispWatchAdsAnswerBoard)
+      .Handler(msgs::DispErrorAdsBoard, &U::DispErrorAdsBoard)
+      .Handler(msgs::DispTestSkipBoard, &U::DispTestSkipBoard)
+      .Handler(msgs::DispZoomItemBoard, &U::DispZoomItemBoard)
+      .Handler(msgs::DispZoomMemoBoard, &U::DispZoomMemoBoard)
+      .Handler(msgs::DispZoomBookBoard, &U::DispZoomBookBoard)
+      .Handler(msgs::DispJewelLoupeBoard, &U::DispJewelLoupeBoard)
+      .Handler(msgs::DispZoomMissionMemoBoard, &U::DispZoomMissionMemoBoard);
 }
 
 // ------------------------------------------------------------------ layout
@@ -141,16 +145,16 @@ void UIController::InitUI() {
 void UIController::DispTitle() {
   GameState& gs = ApplicationController::Shared();
   // Resources are owned by the content library and stay loaded; there is nothing to release.
-  SendToTag("PanelWall", "ClearScreen");
-  SendToTag("RoomController", "SetRoom");
+  SendToTag(tags::PanelWall, msgs::ClearScreen);
+  SendToTag(tags::RoomController, msgs::SetRoom);
   SetCameraPos::PlaceCamera(world(), SetCameraPos::ScreenPos(world(), Const::CameraPos::TITLE));
   gs.nowScreenNo = 0;
   engine::SetActive(m_TitleUIObj, true);
   engine::SetActive(m_GameObj, false);
   engine::SetActive(m_ClearObj, false);
-  SendToAllTagged("GameController", "StopMusic");
+  SendToAllTagged(tags::GameController, msgs::StopMusic);
   ShowLineBanner();
-  SendToTag("GameController", "MoveTitle");
+  SendToTag(tags::GameController, msgs::MoveTitle);
 }
 
 void UIController::ShowLineBanner() {
@@ -171,24 +175,24 @@ void UIController::ShowLineBanner() {
 
 void UIController::StartNewGame() {
   ApplicationController::Shared().onNewGame = true;
-  SendToTag("UIController", "DispGamePlay");
+  SendToTag(tags::UIController, msgs::DispGamePlay);
 }
 
 void UIController::StartLoadGame() {
   ApplicationController::Shared().onNewGame = false;
-  SendToTag("UIController", "DispGamePlay");
+  SendToTag(tags::UIController, msgs::DispGamePlay);
 }
 
 void UIController::DispGamePlay() {
-  if (ApplicationController::Shared().onNewGame) SendToTag("RoomController", "SetRoom");
+  if (ApplicationController::Shared().onNewGame) SendToTag(tags::RoomController, msgs::SetRoom);
   engine::SetActive(m_TitleUIObj, false);
   engine::SetActive(m_GameObj, true);
   engine::SetActive(m_ClearObj, false);
   engine::SetActive(m_MenuButtonGroupObj, true);
   engine::SetActive(m_LockImageObj, false);
   engine::SetActive(m_CinemaObj, false);
-  SendToTag("ItemController", "InitItemProc");
-  SendToTag("GameController", "GameStart");
+  SendToTag(tags::ItemController, msgs::InitItemProc);
+  SendToTag(tags::GameController, msgs::GameStart);
 }
 
 void UIController::UnDispGamePlay() {
@@ -199,12 +203,12 @@ void UIController::UnDispGamePlay() {
 
 void UIController::DispHintUI() {
   engine::SetActive(m_GameObj, false);
-  SendToTag("PanelWall", "UnDispScreen");
+  SendToTag(tags::PanelWall, msgs::UnDispScreen);
 }
 
 void UIController::UnDispHintUI() {
   engine::SetActive(m_GameObj, true);
-  SendToTag("PanelWall", "DispScreen");
+  SendToTag(tags::PanelWall, msgs::DispScreen);
 }
 
 void UIController::UnDispMenuButton() {
@@ -215,7 +219,7 @@ void UIController::ShowGimmickUnits(bool shown) {
   if (!m_PanelWallCanvasObj) return;
   for (const auto& layer : m_PanelWallCanvasObj->children())
     for (const auto& unit : layer->children())
-      if (unit->CompareTag("UnitShikake")) unit->SetActive(shown);
+      if (unit->CompareTag(tags::UnitShikake)) unit->SetActive(shown);
 }
 
 void UIController::UnDispMenuButtonForZoomBoard() {
@@ -234,7 +238,7 @@ void UIController::DispLockImage(bool locked) {
   if (!m_LockImageObj) return;
   if (locked) {
     m_LockImageObj->SetActive(true);
-    SendTo(m_LockImageObj.get(), "LockKey");
+    SendTo(m_LockImageObj.get(), msgs::LockKey);
   } else {
     m_LockImageObj->SetActive(false);
   }
@@ -243,30 +247,30 @@ void UIController::DispLockImage(bool locked) {
 void UIController::UnlockLockImage() {
   if (!m_LockImageObj) return;
   if (!m_LockImageObj->activeSelf()) m_LockImageObj->SetActive(true);
-  SendTo(m_LockImageObj.get(), "UnlockKey");
+  SendTo(m_LockImageObj.get(), msgs::UnlockKey);
 }
 
 void UIController::UnlockLockImageNoSound() {
   if (!m_LockImageObj) return;
-  SendTo(m_LockImageObj.get(), "UnlockKeyNoSound");
+  SendTo(m_LockImageObj.get(), msgs::UnlockKeyNoSound);
 }
 
 void UIController::StartCinema() {
   engine::SetActive(m_MenuButtonGroupObj, false);
-  SendToTag("PanelWall", "UnDispMoveButton");
-  SendToTag("ItemController", "SetActiveItemSlot", false);
+  SendToTag(tags::PanelWall, msgs::UnDispMoveButton);
+  SendToTag(tags::ItemController, msgs::SetActiveItemSlot, false);
   engine::SetActive(m_CinemaObj, true);
 }
 
 void UIController::DispMenu() {
   engine::SetActive(m_MenuButtonGroupObj, true);
-  SendToTag("ItemController", "SetActiveItemSlot", true);
+  SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);
   engine::SetActive(m_CinemaObj, false);
 }
 
 void UIController::EndCinema() {
   DispMenu();
-  SendToTag("PanelWall", "DispMoveButton");
+  SendToTag(tags::PanelWall, msgs::DispMoveButton);
   ApplicationController::Shared().onMoveLock = false;
 }
 
@@ -282,9 +286,9 @@ engine::GameObject* UIController::OpenBoard(const std::string& name,
 }
 
 void UIController::CloseZoomBoards() {
-  if (engine::GameObject* room = world().FindWithTag("RoomController"))
+  if (engine::GameObject* room = world().FindWithTag(tags::RoomController))
     if (engine::GameObject* cameras = room->FindChild("ItemCameraGrp")) cameras->SetActive(false);
-  if (engine::GameObject* open = world().FindWithTag("ZoomItemBoard")) world().Destroy(open);
+  if (engine::GameObject* open = world().FindWithTag(tags::ZoomItemBoard)) world().Destroy(open);
 }
 
 engine::GameObject* UIController::OpenZoomBoard(const std::string& name) {
@@ -294,19 +298,21 @@ engine::GameObject* UIController::OpenZoomBoard(const std::string& name) {
 }
 
 void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
-  if (engine::GameObject* board = OpenZoomBoard(m_ZoomItemBoard)) SendTo(board, "DispItem", info);
+  if (engine::GameObject* board = OpenZoomBoard(m_ZoomItemBoard))
+    SendTo(board, msgs::DispItem, info);
 }
 
 void UIController::DispHintBoard() {
-  if (world().FindWithTag("HintBoard")) return;
+  if (world().FindWithTag(tags::HintBoard)) return;
   OpenBoard(m_HintBoard, canvasParent);
 }
 
 void UIController::DispAnswerBoard() {
-  if (world().FindWithTag("AnswerBoard")) return;
+  if (world().FindWithTag(tags::AnswerBoard)) return;
   // The hint board closes only for an answer board that can be built.
   if (world().content().HasTemplate(m_AnswerBoard))
-    if (engine::GameObject* hint = world().FindWithTag("HintBoard")) SendTo(hint, "CloseProc");
+    if (engine::GameObject* hint = world().FindWithTag(tags::HintBoard))
+      SendTo(hint, msgs::CloseProc);
   OpenBoard(m_AnswerBoard, canvasParent);
 }
 
@@ -319,16 +325,16 @@ void UIController::DispGameClear() {
 engine::Co UIController::GameClearSequence() {
   ApplicationController::Shared().SaveEventInfoProc(world().store(), 0);
   engine::SetActive(m_TitleUIObj, false);
-  SendToTag("GameController", "MoveGameCler");
+  SendToTag(tags::GameController, msgs::MoveGameCler);
   co_await engine::WaitSeconds{kFlashDelay};
-  engine::GameObject* fade = world().FindWithTag("FadeObj");
+  engine::GameObject* fade = world().FindWithTag(tags::FadeObj);
   engine::GameObject* flash = fade ? fade->FindChild("EscapeFlashImage") : nullptr;
   flashImageObj = engine::ObjectRef(flash);
   auto* image = flash ? flash->GetComponent<engine::Image>() : nullptr;
   if (!image) {
     // Without the flash picture the clear view still follows, at the same moment.
     co_await engine::WaitSeconds{kFlashOutSeconds};
-    SendToTag("PanelWall", "ClearScreen");
+    SendToTag(tags::PanelWall, msgs::ClearScreen);
     ShowClearView();
     co_return;
   }
@@ -337,7 +343,7 @@ engine::Co UIController::GameClearSequence() {
   engine::NewTweenOn(*flash)
       .Append(engine::ColorTweener(*image, engine::Color::White(1.0f), kFlashOutSeconds))
       .OnComplete([this] {
-        SendToTag("PanelWall", "ClearScreen");
+        SendToTag(tags::PanelWall, msgs::ClearScreen);
         ShowClearView();
         StartCoroutine(FlashBack());
       });
@@ -389,7 +395,7 @@ void UIController::ShowClearView() {
   const bool leftFake = IsEventOn(gs, 77);
   const int view = tookDiamond && !leftFake ? Const::CameraPos::CLEAR : Const::CameraPos::CLEAR2;
   SetCameraPos::PlaceCamera(world(), SetCameraPos::ScreenPos(world(), view));
-  SendToTag("RoomController", "SetClearObject");
+  SendToTag(tags::RoomController, msgs::SetClearObject);
 
   for (auto* p : {&m_DiaImageObj, &m_CompleteImageObj, &m_FailImageObj, &m_NormalImageObj})
     engine::SetActive(*p, false);
@@ -411,13 +417,13 @@ void UIController::ShowClearView() {
 // ------------------------------------------------------------------ menu button
 
 void MenuButton::Describe(engine::TypeBuilder<MenuButton>& b) {
-  b.Handler("OnMenuButton", &MenuButton::OnMenuButton);
+  b.Handler(taps::OnMenuButton, &MenuButton::OnMenuButton);
 }
 
 void MenuButton::OnMenuButton() {
   if (ApplicationController::Shared().onMoveLock || m_OnButton) return;
-  SendToTag("AudioMixerController", "PlaySystemButtonTapSound");
-  SendToTag("UIController", "DispMenuBoard");
+  SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
+  SendToTag(tags::UIController, msgs::DispMenuBoard);
 }
 
 }  // namespace game

@@ -200,6 +200,23 @@ class NamedReceiver : public Component {
 static_assert(ArgOf<int, int> && !ArgOf<bool, int> && !ArgOf<const char*, int>);
 static_assert(ArgOf<const char (&)[3], std::string> && !ArgOf<int, std::string>);
 
+// A message sent with an argument of another kind, or without the one it takes, does not
+// compile; nor does a handler of another kind.
+template <class M, class... A>
+concept SendableToDoor = requires(const Component& c, M m, A... a) {
+  c.SendToTag(names::Door, m, a...);
+};
+static_assert(SendableToDoor<Msg<int>, int> && SendableToDoor<Msg<>>);
+static_assert(!SendableToDoor<Msg<int>, const char*> && !SendableToDoor<Msg<int>, std::string>);
+static_assert(!SendableToDoor<Msg<int>, float> && !SendableToDoor<Msg<std::string>, int>);
+static_assert(!SendableToDoor<Msg<int>> && !SendableToDoor<Msg<>, int>);
+static_assert(HandlerOf<void (NamedReceiver::*)(int), int> &&
+              HandlerOf<void (NamedReceiver::*)(const std::string&), std::string> &&
+              HandlerOf<void (NamedReceiver::*)(), NoArg>);
+static_assert(!HandlerOf<void (NamedReceiver::*)(std::string), int> &&
+              !HandlerOf<void (NamedReceiver::*)(), int> &&
+              !HandlerOf<void (NamedReceiver::*)(int), NoArg>);
+
 TEST_F(MessageTest, NamedConstantsReachTheSameHandlersAsNames) {
   harness.registry.Register<NamedReceiver>("NamedReceiver");
   GameObject* door = MakeReceiver("door", "Door");

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Message.h"
+#include "game/items/ItemRecords.h"
+
+// The messages the interface shell handles, and those it sends to parts of the game that have
+// no messages header of their own yet (the item bar, the zoom and hint boards, the lock icon,
+// the room).
+namespace game::msgs {
+
+// UIController: views and modes
+inline constexpr engine::Msg<> InitUI{"InitUI"};
+inline constexpr engine::Msg<> DispTitle{"DispTitle"};
+inline constexpr engine::Msg<> StartNewGame{"StartNewGame"};
+inline constexpr engine::Msg<> StartLoadGame{"StartLoadGame"};
+inline constexpr engine::Msg<> DispGamePlay{"DispGamePlay"};
+inline constexpr engine::Msg<> DispGameClear{"DispGameClear"};
+inline constexpr engine::Msg<> UnDispGamePlay{"UnDispGamePlay"};
+inline constexpr engine::Msg<> DispHintUI{"DispHintUI"};
+inline constexpr engine::Msg<> UnDispHintUI{"UnDispHintUI"};
+inline constexpr engine::Msg<> UnDispMenuButton{"UnDispMenuButton"};
+inline constexpr engine::Msg<> DispMenuButtonForZoomBoard{"DispMenuButtonForZoomBoard"};
+inline constexpr engine::Msg<> UnDispMenuButtonForZoomBoard{"UnDispMenuButtonForZoomBoard"};
+inline constexpr engine::Msg<> StartCinema{"StartCinema"};
+inline constexpr engine::Msg<> DispMenu{"DispMenu"};
+inline constexpr engine::Msg<> EndCinema{"EndCinema"};
+
+// UIController: the lock icon; true shows it locked, false hides it.
+inline constexpr engine::Msg<bool> DispLockImage{"DispLockImage"};
+inline constexpr engine::Msg<> UnlockLockImage{"UnlockLockImage"};
+inline constexpr engine::Msg<> UnlockLockImageNoSound{"UnlockLockImageNoSound"};
+
+// UIController: the board openers
+inline constexpr engine::Msg<> DispMenuBoard{"DispMenuBoard"};
+inline constexpr engine::Msg<> DispSoundBoard{"DispSoundBoard"};
+inline constexpr engine::Msg<> DispLanguageBoard{"DispLanguageBoard"};
+inline constexpr engine::Msg<> DispNewGameKakuninBoard{"DispNewGameKakuninBoard"};
+inline constexpr engine::Msg<> DispHowToPlayBoard{"DispHowToPlayBoard"};
+inline constexpr engine::Msg<> DispSpecialThanksBoard{"DispSpecialThanksBoard"};
+inline constexpr engine::Msg<> DispHintBoard{"DispHintBoard"};
+inline constexpr engine::Msg<> DispAnswerBoard{"DispAnswerBoard"};
+inline constexpr engine::Msg<> DispWatchAdsBoard{"DispWatchAdsBoard"};
+inline constexpr engine::Msg<> DispWatchAdsAnswerBoard{"DispWatchAdsAnswerBoard"};
+inline constexpr engine::Msg<> DispErrorAdsBoard{"DispErrorAdsBoard"};
+inline constexpr engine::Msg<> DispTestSkipBoard{"DispTestSkipBoard"};
+inline constexpr engine::Msg<ZoomItemInfo> DispZoomItemBoard{"DispZoomItemBoard"};
+inline constexpr engine::Msg<> DispZoomMemoBoard{"DispZoomMemoBoard"};
+inline constexpr engine::Msg<> DispZoomBookBoard{"DispZoomBookBoard"};
+inline constexpr engine::Msg<> DispJewelLoupeBoard{"DispJewelLoupeBoard"};
+inline constexpr engine::Msg<> DispZoomMissionMemoBoard{"DispZoomMissionMemoBoard"};
+
+// The item bar (tag "ItemController"); true shows the item slots, false hides them.
+inline constexpr engine::Msg<> InitItemProc{"InitItemProc"};
+inline constexpr engine::Msg<bool> SetActiveItemSlot{"SetActiveItemSlot"};
+// The open zoom board: the item to show.
+inline constexpr engine::Msg<ZoomItemInfo> DispItem{"DispItem"};
+// The open hint board: closes it.
+inline constexpr engine::Msg<> CloseProc{"CloseProc"};
+
+// LockImageObj
+inline constexpr engine::Msg<> LockKey{"LockKey"};
+inline constexpr engine::Msg<> UnlockKey{"UnlockKey"};
+inline constexpr engine::Msg<> UnlockKeyNoSound{"UnlockKeyNoSound"};
+
+// The room (tag "RoomController"): rebuilds the room from the saved events, and stages the
+// clear view.
+inline constexpr engine::Msg<> SetRoom{"SetRoom"};
+inline constexpr engine::Msg<> SetClearObject{"SetClearObject"};
+
+}  // namespace game::msgs
+
+// The handlers that interface buttons deliver to (a Button's m_Handler); a tap carries no
+// argument.
+namespace game::taps {
+
+inline constexpr engine::Msg<> OnMenuButton{"OnMenuButton"};
+
+}  // namespace game::taps
