@@ -8,6 +8,7 @@
 #include "game/core/SetCanvasScale.h"
 #include "game/core/TitleButtons.h"
 #include "game/gimmicks/LockImageObj.h"
+#include "game/navigation/AuthoredMessageCheck.h"
 #include "game/navigation/PanelWall.h"
 #include "game/navigation/ScreenButtons.h"
 #include "game/navigation/ScreenController.h"
@@ -47,6 +48,7 @@ void RegisterContentChecks(engine::ContentLibrary& content) {
   content.AddDataValidator(SetCameraPos::kTableName, &SetCameraPos::Validate);
   content.AddDataValidator(RoomItemSize::kTableName, &RoomItemSize::Validate);
   content.AddContentCheck(&CheckScreenLinks);
+  AddAuthoredMessageCheck(content);
 }
 
 }  // namespace game

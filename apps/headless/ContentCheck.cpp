@@ -12,6 +12,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
   engine::RegisterEngineComponents(registry);
   game::RegisterGameComponents(registry);
   engine::ContentLibrary library(contentDir);
+  engine::RegisterEngineContentChecks(library);
   game::RegisterContentChecks(library);
   const auto errors = library.Check(registry);
   for (const engine::ContentError& e : errors) out << e.ToString() << '\n';

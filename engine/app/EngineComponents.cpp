@@ -1,9 +1,11 @@
 #include "engine/app/EngineComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonCheck.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -16,6 +18,13 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");
   registry.Register<Button>("Button");
+}
+
+void RegisterEngineContentChecks(ContentLibrary& content) {
+  content.AddTreeCheck([&content](const std::string& file, const GameObject& root,
+                                  std::vector<ContentError>& errors) {
+    CheckButtonHandlers(content, file, root, errors);
+  });
 }
 
 }  // namespace engine

@@ -156,7 +156,8 @@ TEST(HeadlessPlayer, CheckContentListsEveryFaultThenTheCount) {
   EXPECT_EQ(lines[1], "broken/scenes/loading.json: Canvas/Button: Button.m_Handlr: unknown field");
   EXPECT_EQ(lines[2].rfind("broken/templates/Door.json: not valid JSON", 0), 0u) << lines[2];
 
-  const Outcome clean = RunPlayer({"--check-content"});
+  // The shipped content is clean under every check.
+  const Outcome clean = RunPlayer({"--check-content", "--content", ESCAPE_CONTENT_DIR});
   EXPECT_EQ(clean.exitCode, 0);
   EXPECT_EQ(clean.out, "content ok\n");
 }
