@@ -57,4 +57,30 @@ void BM_SendToTagWithArgument(benchmark::State& state) {
 }
 BENCHMARK(BM_SendToTagWithArgument)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// The same sends from a component, by named constants: the typed form builds its argument on
+// each call and forwards to the by-name send.
+inline constexpr engine::Tag kDoor{"Door"};
+inline constexpr engine::Msg<> kOnHit{"OnHit"};
+inline constexpr engine::Msg<int> kOnMove{"OnMove"};
+
+void BM_SendToTagByConstant(benchmark::State& state) {
+  MessageScene scene;
+  const engine::Component& sender = *scene.counter;
+  for (auto _ : state) sender.SendToTag(kDoor, kOnHit);
+  benchmark::DoNotOptimize(scene.counter->hits);
+  if (scene.counter->hits != static_cast<long>(state.iterations()))
+    state.SkipWithError("a message was lost");
+}
+BENCHMARK(BM_SendToTagByConstant)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_SendToTagByConstantWithArgument(benchmark::State& state) {
+  MessageScene scene;
+  const engine::Component& sender = *scene.counter;
+  for (auto _ : state) sender.SendToTag(kDoor, kOnMove, 1);
+  benchmark::DoNotOptimize(scene.counter->hits);
+  if (scene.counter->hits != static_cast<long>(state.iterations()))
+    state.SkipWithError("a message was lost");
+}
+BENCHMARK(BM_SendToTagByConstantWithArgument)->Repetitions(9)->ReportAggregatesOnly(true);
+
 }  // namespace
