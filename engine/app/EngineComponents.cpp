@@ -3,11 +3,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ZoomCamera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonCheck.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRow.h"
 
 namespace engine {
 
@@ -18,6 +22,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");
   registry.Register<Button>("Button");
+  registry.Register<RectMask>("RectMask");
+  registry.Register<ScrollRow>("ScrollRow");
+  registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<ZoomCamera>("ZoomCamera");
 }
 
 void RegisterEngineContentChecks(ContentLibrary& content) {

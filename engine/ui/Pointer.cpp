@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 
 namespace engine {
 
@@ -84,6 +85,10 @@ void CollectCanvases(const GameObject& o, std::vector<Canvas*>& out) {
 
 GameObject* HitIn(GameObject& o, const Canvas& canvas, const glm::vec2& p) {
   if (!o.activeSelf() || o.destroyed()) return nullptr;
+  // A mask clips what lies below it: outside its rectangle nothing of it can be hit.
+  if (auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
+    if (auto r = RectInCanvas(o); r && !r->Contains(p)) return nullptr;
+  }
   const auto& children = o.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (GameObject* h = HitIn(**it, canvas, p)) return h;
