@@ -8,6 +8,19 @@
 #include "game/core/SetCanvasScale.h"
 #include "game/core/TitleButtons.h"
 #include "game/gimmicks/LockImageObj.h"
+#include "game/items/GetItemButton.h"
+#include "game/items/ItemCell.h"
+#include "game/items/ItemController.h"
+#include "game/items/ItemImage.h"
+#include "game/items/JewelLoupeBoard.h"
+#include "game/items/SetItemButton.h"
+#include "game/items/UseItemButton.h"
+#include "game/items/UseKeyButton.h"
+#include "game/items/ZoomBookBoard.h"
+#include "game/items/ZoomItemBoard.h"
+#include "game/items/ZoomItemCameraBoard.h"
+#include "game/items/ZoomMemoBoard.h"
+#include "game/items/ZoomMissionMemoBoard.h"
 #include "game/navigation/AuthoredMessageCheck.h"
 #include "game/navigation/PanelWall.h"
 #include "game/navigation/ScreenButtons.h"
@@ -38,6 +51,22 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<SendMessageButton>("SendMessageButton");
   r.Register<BackButton>("BackButton");
   r.Register<DispButtonAreaButton>("DispButtonAreaButton");
+  // Items
+  r.Register<ItemController>("ItemController");
+  r.Register<ItemCell>("ItemCell");
+  r.Register<ItemImage>("ItemImage");
+  r.Register<AutoDispItemImage>("AutoDispItemImage");
+  r.Register<GetItemButton>("GetItemButton");
+  r.Register<UseItemButton>("UseItemButton");
+  r.Register<SetItemButton>("SetItemButton");
+  r.Register<UseKeyButton>("UseKeyButton");
+  r.Register<DispMemoButton>("DispMemoButton");
+  r.Register<ZoomItemBoard>("ZoomItemBoard");
+  r.Register<ZoomMemoBoard>("ZoomMemoBoard");
+  r.Register<ZoomBookBoard>("ZoomBookBoard");
+  r.Register<JewelLoupeBoard>("JewelLoupeBoard");
+  r.Register<ZoomMissionMemoBoard>("ZoomMissionMemoBoard");
+  r.Register<ZoomItemCameraBoard>("ZoomItemCameraBoard");
   // Interface shell
   r.Register<UIController>("UIController");
   r.Register<MenuButton>("MenuButton");

@@ -11,6 +11,7 @@
 #include "game/items/ItemCell.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ItemTables.h"
+#include "game/items/ZoomItemBoard.h"
 
 namespace game {
 namespace {
@@ -257,11 +258,12 @@ void ItemController::ChangeItem(const ChangeItemInfo& info) {
   if (info.beforeItemNo == info.afterItemNo) return;
   GameState& gs = ApplicationController::Shared();
   // A zoom board showing the old item changes with it, and keeps the new one zoomed.
-  if (engine::GameObject* board = world().FindWithTag(items::tags::ZoomItemBoard.name)) {
-    if (gs.itemInfo[static_cast<std::size_t>(info.beforeItemNo)] == State::ZOOM_ITEM) {
-      SendTo(board, items::msgs::ChangeItemProc, info);
-      return;
-    }
+  // Every zoom board carries the board tag; only the item zoom board shows a carried item.
+  engine::GameObject* board = world().FindWithTag(items::tags::ZoomItemBoard.name);
+  if (board && board->GetComponent<ZoomItemBoard>() &&
+      gs.itemInfo[static_cast<std::size_t>(info.beforeItemNo)] == State::ZOOM_ITEM) {
+    SendTo(board, items::msgs::ChangeItemProc, info);
+    return;
   }
   ChangeItemInBar(info, State::GET_ITEM);
   // The new item is not selected: only a selected item keeps its frame.

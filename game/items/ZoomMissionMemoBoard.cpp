@@ -1,0 +1,69 @@
+#include "game/items/ZoomMissionMemoBoard.h"
+
+#include "engine/animation/ObjectTweens.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "game/items/ItemMessages.h"
+#include "game/items/ZoomBoardSteps.h"
+
+namespace game {
+
+void ZoomMissionMemoBoard::Describe(engine::TypeBuilder<ZoomMissionMemoBoard>& b) {
+  b.Handler(items::msgs::OnCloseButton, &ZoomMissionMemoBoard::OnCloseButton);
+}
+
+void ZoomMissionMemoBoard::Awake() {
+  m_ItemCameraGrpObj = engine::ObjectRef(zoomboard::ItemCameraGroup(world()));
+  engine::SetActive(m_ItemCameraGrpObj, true);
+  m_CloseButtonObj = engine::ObjectRef(gameObject().FindChild("CloseButton"));
+}
+
+void ZoomMissionMemoBoard::Start() {
+  SendToTag(items::tags::UIController, items::msgs::UnDispMenuButtonForZoomBoard);
+  if (m_ItemCameraGrpObj) zoomboard::HideItemModels(*m_ItemCameraGrpObj.get());
+  if (engine::GameObject* room = world().FindWithTag(items::tags::RoomController.name))
+    m_ItemObj = engine::ObjectRef(room->FindChild(kModelPath));
+  SetProgress(1.0f);
+  engine::SetActive(m_ItemObj, true);
+  engine::SetActive(m_CloseButtonObj, true);
+  SendToTag(items::tags::ItemController, items::msgs::SetActiveItemSlot, false);
+}
+
+engine::MeshRenderer* ZoomMissionMemoBoard::Renderer() const {
+  return m_ItemObj ? m_ItemObj->GetComponent<engine::MeshRenderer>() : nullptr;
+}
+
+void ZoomMissionMemoBoard::SetProgress(float value) {
+  if (engine::MeshRenderer* r = Renderer()) r->material().SetFloat(kProgress, value);
+}
+
+void ZoomMissionMemoBoard::OnCloseButton() {
+  if (m_OnButton) return;
+  m_OnButton = true;
+  engine::SetActive(m_CloseButtonObj, false);
+  SendToTag(items::tags::AudioMixerController, items::msgs::PlayBurnMemoSound);
+  // The tween belongs to the board; the model is reached through its handle on every update, so
+  // a model that went away is simply no longer written.
+  auto progress = std::make_shared<float>(1.0f);
+  engine::NewTweenOn(gameObject())
+      .Append(engine::TweenFloat([progress] { return *progress; },
+                                 [progress](float v) { *progress = v; }, 0.0f, kBurnSeconds))
+      .OnUpdate([this, progress] { SetProgress(*progress); })
+      .OnComplete([this] { Burnt(); });
+}
+
+void ZoomMissionMemoBoard::Burnt() {
+  burnt_ = true;
+  SendToTag(items::tags::UIController, items::msgs::DispMenuButtonForZoomBoard);
+  SendToTag(items::tags::ItemController, items::msgs::SetActiveItemSlot, true);
+  engine::SetActive(m_ItemObj, false);
+  engine::SetActive(m_ItemCameraGrpObj, false);
+  world().Destroy(&gameObject());
+}
+
+void ZoomMissionMemoBoard::OnDestroy() {
+  // Removed by another board before the memo had burnt: the bar it hid must not stay hidden.
+  if (!burnt_) SendToTag(items::tags::ItemController, items::msgs::SetActiveItemSlot, true);
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace game {
+
+// The opened mission memo, shown as a 3D model in the item camera. Closing it burns the memo
+// away: its material's "_Progress" runs from 1 to 0 over three seconds, and only then do the item
+// bar and the game buttons come back.
+class ZoomMissionMemoBoard : public engine::Component {
+ public:
+  engine::ObjectRef m_ItemCameraGrpObj;
+  engine::ObjectRef m_CloseButtonObj;
+  engine::ObjectRef m_ItemObj;
+  bool m_OnButton = false;
+
+  static void Describe(engine::TypeBuilder<ZoomMissionMemoBoard>& b);
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnCloseButton();
+
+  bool burning() const { return m_OnButton && !burnt_; }
+
+  static constexpr const char* kModelPath = "ItemCameraGrp/itemObj/item_mission_memo_open";
+  static constexpr const char* kProgress = "_Progress";
+  static constexpr float kBurnSeconds = 3.0f;
+
+ private:
+  engine::MeshRenderer* Renderer() const;
+  void SetProgress(float value);
+  void Burnt();
+
+  bool burnt_ = false;
+};
+
+}  // namespace game
