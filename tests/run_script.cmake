@@ -1,4 +1,5 @@
-# Runs one walkthrough script on a fresh store. Options for the player come from a first line
+# Runs one walkthrough script on a fresh store, from the repository's root (so that options may
+# name fixture folders as "tests/fixtures/..."). Options for the player come from a first line
 # "# options: ..."; a line "# expect-exit: N" states the exit code the script must end with.
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 3)
 set(options "")
@@ -15,6 +16,7 @@ file(MAKE_DIRECTORY ${WORK})
 set(store ${WORK}/${name}.db)
 file(REMOVE ${store} ${store}-wal ${store}-shm)
 execute_process(COMMAND ${PLAYER} --store ${store} ${options} ${SCRIPT}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR}/..
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL expected_exit)

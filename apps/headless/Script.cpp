@@ -176,7 +176,13 @@ class LineParser {
   }
 
   std::optional<CommandAction> Tap(std::string& error) {
-    if (!Arity(2, 2, "tap PATH", error)) return std::nullopt;
+    if (count() == 3 && at(1) == "cell") {
+      Recognised("cell");
+      const auto cell = Index(2, game::Const::kItemSlotCount, "the cell", error);
+      if (!cell) return std::nullopt;
+      return TapCellCommand{*cell};
+    }
+    if (!Arity(2, 2, "tap PATH | tap cell I", error)) return std::nullopt;
     auto path = Path(1, error);
     if (!path) return std::nullopt;
     return TapCommand{std::move(*path)};
@@ -184,7 +190,8 @@ class LineParser {
 
   std::optional<CommandAction> Print(std::string& error) {
     if (!Arity(2, 3,
-               "print state | print store | print record | print gimmicks | print tree [PATH]",
+               "print state | print store | print record | print gimmicks | print items | "
+               "print tree [PATH]",
                error))
       return std::nullopt;
     const std::string_view what = at(1);
@@ -195,9 +202,10 @@ class LineParser {
       if (!path) return std::nullopt;
       return PrintTreeCommand{std::move(*path)};
     }
-    if (what != "state" && what != "store" && what != "record" && what != "gimmicks") {
-      error =
-          "unknown report " + Quoted(what) + ", expected state, store, record, gimmicks or tree";
+    if (what != "state" && what != "store" && what != "record" && what != "gimmicks" &&
+        what != "items") {
+      error = "unknown report " + Quoted(what) +
+              ", expected state, store, record, gimmicks, items or tree";
       return std::nullopt;
     }
     Recognised(what);
@@ -205,6 +213,7 @@ class LineParser {
     if (what == "state") return PrintStateCommand{};
     if (what == "record") return PrintRecordCommand{};
     if (what == "gimmicks") return PrintGimmicksCommand{};
+    if (what == "items") return PrintItemsCommand{};
     return PrintStoreCommand{};
   }
 
@@ -219,8 +228,9 @@ class LineParser {
       return std::nullopt;
     }
     const std::string_view what = at(1);
-    for (std::string_view known : {"screen", "event", "item", "shown", "hidden", "store", "lock",
-                                   "slot", "text", "position", "size", "flag"})
+    for (std::string_view known :
+         {"screen", "event", "item", "shown", "hidden", "store", "lock", "slot", "text", "position",
+          "size", "flag", "cell", "selected", "board"})
       if (what == known) Recognised(what);
     if (what == "screen") {
       if (!Arity(3, 3, "expect screen N", error)) return std::nullopt;
@@ -273,6 +283,28 @@ class LineParser {
       if (!value) return std::nullopt;
       return ExpectSlotCommand{*slot, *value};
     }
+    if (what == "cell") {
+      if (!Arity(4, 4, "expect cell I N|none", error)) return std::nullopt;
+      const auto cell = Index(2, game::Const::kItemSlotCount, "the cell", error);
+      if (!cell) return std::nullopt;
+      if (at(3) == "none") return ExpectCellCommand{*cell, std::nullopt};
+      const auto item = Index(3, game::Const::kItemInfoCount, "the item", error);
+      if (!item) return std::nullopt;
+      return ExpectCellCommand{*cell, *item};
+    }
+    if (what == "selected") {
+      if (!Arity(3, 3, "expect selected N|none", error)) return std::nullopt;
+      if (at(2) == "none") return ExpectSelectedCommand{std::nullopt};
+      const auto item = Index(2, game::Const::kItemInfoCount, "the item", error);
+      if (!item) return std::nullopt;
+      return ExpectSelectedCommand{*item};
+    }
+    if (what == "board") {
+      if (!Arity(4, 4, "expect board NAME shown|hidden", error)) return std::nullopt;
+      const auto shown = Choice(3, "hidden", "shown", error);
+      if (!shown) return std::nullopt;
+      return ExpectBoardCommand{std::string(at(2)), *shown};
+    }
     if (what == "text") {
       if (!Arity(3, SIZE_MAX, "expect text PATH TEXT...", error)) return std::nullopt;
       auto path = Path(2, error);
@@ -321,7 +353,7 @@ class LineParser {
     }
     error = "unknown expectation " + Quoted(what) +
             ", expected screen, event, item, shown, hidden, store, lock, slot, text, position, "
-            "size, flag or record";
+            "size, flag, record, cell, selected or board";
     return std::nullopt;
   }
 

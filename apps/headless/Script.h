@@ -18,6 +18,10 @@ struct WaitCommand {
 struct TapCommand {
   ObjectPath target;
 };
+// "tap cell I": the cell at place I of the item bar, in display order.
+struct TapCellCommand {
+  int cell = 0;
+};
 struct PrintStateCommand {};
 struct PrintStoreCommand {};
 struct PrintRecordCommand {};
@@ -69,6 +73,18 @@ struct ExpectRecordCommand {
   std::string field;  // a field of the record, see RecordValues
   std::string value;  // the rest of the line as written
 };
+struct PrintItemsCommand {};
+struct ExpectCellCommand {
+  int cell = 0;
+  std::optional<int> item;  // nullopt: the bar has no cell at that place
+};
+struct ExpectSelectedCommand {
+  std::optional<int> item;  // nullopt: no item is selected
+};
+struct ExpectBoardCommand {
+  std::string name;
+  bool shown = true;
+};
 struct ExpectFlagCommand {
   std::string flag;  // one of RecordFlagNames
   bool on = false;
@@ -79,7 +95,8 @@ using CommandAction =
                  RestartCommand, ExpectScreenCommand, ExpectEventCommand, ExpectItemCommand,
                  ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
                  ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand,
-                 PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand>;
+                 PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
+                 ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

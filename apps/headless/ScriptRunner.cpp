@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "apps/headless/ItemReports.h"
 #include "apps/headless/RecordFields.h"
 #include "apps/headless/Reports.h"
 #include "apps/headless/StoreProbe.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "game/core/Const.h"
 #include "game/core/GameState.h"
 
 namespace headless {
@@ -58,6 +60,19 @@ std::optional<std::string> ScriptRunner::Do(const TapCommand& command) {
   std::string failure;
   engine::GameObject* target = command.target.Resolve(session_.world(), failure);
   if (!target) return failure;
+  return TapObject(*target);
+}
+
+std::optional<std::string> ScriptRunner::Do(const TapCellCommand& command) {
+  engine::GameObject* cell = BarCell(session_.world(), command.cell);
+  if (!cell)
+    return "the bar has " + std::to_string(BarCells(session_.world()).size()) + " cells, no cell " +
+           std::to_string(command.cell);
+  return TapObject(*cell);
+}
+
+std::optional<std::string> ScriptRunner::TapObject(engine::GameObject& object) {
+  engine::GameObject* target = &object;
   const TapAim aim = AimTap(session_.world(), *target);
   if (!aim.lands()) return aim.failure;
   // The press is this frame's input: it is delivered first, then the frame runs.
@@ -237,6 +252,43 @@ std::optional<std::string> ScriptRunner::Do(const ExpectFlagCommand& command) {
   if (!value) return "unknown flag " + command.flag;
   if (*value == command.on) return std::nullopt;
   return command.flag + " is " + (*value ? "on" : "off");
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintItemsCommand&) {
+  WriteItems(session_.world(), session_.state(), out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectCellCommand& command) {
+  const std::vector<int> cells = BarCells(session_.world());
+  const auto at = static_cast<std::size_t>(command.cell);
+  const std::string name = "cell " + std::to_string(command.cell);
+  if (at >= cells.size()) {
+    if (!command.item) return std::nullopt;
+    return "the bar has " + std::to_string(cells.size()) + " cells, no " + name;
+  }
+  if (!command.item) return name + " shows " + std::to_string(cells[at]) + ", expected none";
+  if (cells[at] == *command.item) return std::nullopt;
+  return Mismatch(name, cells[at], *command.item);
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectSelectedCommand& command) {
+  const std::vector<int> selected =
+      ItemsInState(session_.state(), game::Const::ItemInfo::SELECT_ITEM);
+  if (command.item ? selected == std::vector<int>{*command.item} : selected.empty())
+    return std::nullopt;
+  std::string list;
+  for (int item : selected) list += (list.empty() ? "" : " ") + std::to_string(item);
+  return selected.empty() ? std::string("no item is selected") : "selected: " + list;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectBoardCommand& command) {
+  int existing = 0;
+  const bool shown = BoardShown(session_.world(), command.name, existing);
+  if (shown == command.shown) return std::nullopt;
+  if (shown) return "the board " + command.name + " is shown";
+  return existing ? "the board " + command.name + " is hidden"
+                  : "no board " + command.name + " is open";
 }
 
 }  // namespace headless

@@ -32,6 +32,7 @@ class ScriptRunner {
  private:
   std::optional<std::string> Do(const WaitCommand& command);
   std::optional<std::string> Do(const TapCommand& command);
+  std::optional<std::string> TapObject(engine::GameObject& object);
   std::optional<std::string> Do(const PrintStateCommand& command);
   std::optional<std::string> Do(const PrintStoreCommand& command);
   std::optional<std::string> Do(const PrintRecordCommand& command);
@@ -50,6 +51,11 @@ class ScriptRunner {
   std::optional<std::string> Do(const ExpectPositionCommand& command);
   std::optional<std::string> Do(const ExpectSizeCommand& command);
   std::optional<std::string> Do(const ExpectFlagCommand& command);
+  std::optional<std::string> Do(const TapCellCommand& command);
+  std::optional<std::string> Do(const PrintItemsCommand& command);
+  std::optional<std::string> Do(const ExpectCellCommand& command);
+  std::optional<std::string> Do(const ExpectSelectedCommand& command);
+  std::optional<std::string> Do(const ExpectBoardCommand& command);
 
   GameSession& session_;
   std::ostream& out_;
