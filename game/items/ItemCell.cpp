@@ -32,11 +32,6 @@ void ItemCell::Describe(engine::TypeBuilder<ItemCell>& b) {
       .Handler(msgs::OnItemButton, &C::OnItemButton);
 }
 
-void ItemCell::Start() {
-  // A bar built at the start of play shows no selection.
-  ShowFrame(false);
-}
-
 void ItemCell::ShowFrame(bool shown) {
   engine::SetActive(m_FrameImageObj, shown);
 }
@@ -59,6 +54,10 @@ void ItemCell::ShowPicture(int item) {
 }
 
 void ItemCell::SetItemNo(int item) {
+  // A cell given its item shows no selection (a restored bar shows none). Done here rather than
+  // before the cell's first frame: a cell made inside a hidden bar starts only when the bar is
+  // shown again, and would then hide the frame of an item selected in the meantime.
+  ShowFrame(false);
   m_ItemNo = item;
   ShowPicture(item);
   if (engine::GameObject* picture = gameObject().FindChild("ItemImage")) {

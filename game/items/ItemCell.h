@@ -18,7 +18,6 @@ class ItemCell : public engine::Component {
   int m_ItemNo = 0;
 
   static void Describe(engine::TypeBuilder<ItemCell>& b);
-  void Start() override;
 
   void SetItemNo(int item);
   void UnDispFrameImage();
