@@ -11,6 +11,7 @@
 #include "game/core/Language.h"
 #include "game/core/StateQueries.h"
 #include "game/core/Tags.h"
+#include "game/items/ItemController.h"
 #include "game/navigation/NavigationMessages.h"
 #include "game/navigation/SetCameraPos.h"
 #include "game/ui/UIMessages.h"
@@ -298,6 +299,14 @@ engine::GameObject* UIController::OpenZoomBoard(const std::string& name) {
 }
 
 void UIController::DispZoomItemBoard(const ZoomItemInfo& info) {
+  // A wrong record is logged once and opens nothing: the board that is open stays.
+  if (!ItemController::CheckItemNo(world(), info.itemNo, "DispZoomItemBoard")) return;
+  if (info.zoomType != Const::ZoomItemType::GET_ITEM &&
+      info.zoomType != Const::ZoomItemType::ZOOM_ITEM) {
+    world().log().Once(engine::LogLevel::Warning,
+                       "DispZoomItemBoard: unknown zoom reason " + std::to_string(info.zoomType));
+    return;
+  }
   if (engine::GameObject* board = OpenZoomBoard(m_ZoomItemBoard))
     SendTo(board, msgs::DispItem, info);
 }
