@@ -9,7 +9,9 @@ namespace engine {
 class MeshRenderer;
 
 // Tweens a float property of a renderer's material ("_Progress" from 1 to 0: a dissolve). The
-// tween carrying it must be bound to the renderer's object, which the world kills with it.
+// renderer is reached through a handle to its object on every step, so the tween may belong to
+// another object (the board that shows a model): once the model is gone it is simply no longer
+// written, and the tween still runs to its end.
 TweenerPtr MaterialFloatTweener(MeshRenderer& renderer, std::string property, float to,
                                 float seconds);
 

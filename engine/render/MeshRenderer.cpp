@@ -1,29 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <algorithm>
-
 namespace engine {
-
-bool Material::HasFloat(std::string_view property) const {
-  return std::any_of(floats.begin(), floats.end(),
-                     [property](const auto& f) { return f.first == property; });
-}
-
-float Material::GetFloat(std::string_view property, float fallback) const {
-  for (const auto& [name, value] : floats)
-    if (name == property) return value;
-  return fallback;
-}
-
-void Material::SetFloat(std::string_view property, float value) {
-  for (auto& [name, v] : floats) {
-    if (name == property) {
-      v = value;
-      return;
-    }
-  }
-  floats.emplace_back(std::string(property), value);
-}
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& b) {
   b.Field("m_Mesh", &MeshRenderer::m_Mesh)
@@ -31,10 +8,6 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& b) {
       .Field("m_Color", &MeshRenderer::m_Color)
       .Field("m_FloatNames", &MeshRenderer::m_FloatNames)
       .Field("m_FloatValues", &MeshRenderer::m_FloatValues);
-}
-
-void MeshRenderer::Awake() {
-  BuildMaterial();
 }
 
 void MeshRenderer::BuildMaterial() {
@@ -48,7 +21,7 @@ void MeshRenderer::BuildMaterial() {
 }
 
 Material& MeshRenderer::material() {
-  // A renderer on a hidden object has not woken yet; its material is still the authored one.
+  // Built from the authored fields at the first use, whether or not the object has been shown.
   BuildMaterial();
   return material_;
 }

@@ -1,29 +1,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeInfo.h"
 
 namespace engine {
-
-// The look of a mesh: a named material with a colour "_Color" and named float properties (a
-// dissolve shader's "_Progress", say). Each renderer holds its own copy, so changing one object's
-// material never changes another's.
-struct Material {
-  std::string name;
-  Color color = Color::White();
-  std::vector<std::pair<std::string, float>> floats;
-
-  bool HasFloat(std::string_view property) const;
-  // The property's value, or `fallback` when the material has none of that name.
-  float GetFloat(std::string_view property, float fallback = 0.0f) const;
-  void SetFloat(std::string_view property, float value);
-};
 
 // Draws a 3D shape (a primitive name or a mesh file) with a material. The authored float
 // properties are given as two lists of the same length, names and starting values.
@@ -36,7 +21,6 @@ class MeshRenderer : public Component {
   std::vector<float> m_FloatValues;
 
   static void Describe(TypeBuilder<MeshRenderer>& b);
-  void Awake() override;
 
   Material& material();
 

@@ -1,5 +1,6 @@
 #include "game/items/ZoomMissionMemoBoard.h"
 
+#include "engine/animation/MaterialTweens.h"
 #include "engine/animation/ObjectTweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -42,14 +43,14 @@ void ZoomMissionMemoBoard::OnCloseButton() {
   m_OnButton = true;
   engine::SetActive(m_CloseButtonObj, false);
   SendToTag(items::tags::AudioMixerController, items::msgs::PlayBurnMemoSound);
-  // The tween belongs to the board; the model is reached through its handle on every update, so
-  // a model that went away is simply no longer written.
-  auto progress = std::make_shared<float>(1.0f);
-  engine::NewTweenOn(gameObject())
-      .Append(engine::TweenFloat([progress] { return *progress; },
-                                 [progress](float v) { *progress = v; }, 0.0f, kBurnSeconds))
-      .OnUpdate([this, progress] { SetProgress(*progress); })
-      .OnComplete([this] { Burnt(); });
+  // The tween belongs to the board, so that it ends with it; it reaches the model through a
+  // handle. Without a model to burn, the three seconds pass all the same.
+  engine::Tween& burn = engine::NewTweenOn(gameObject());
+  if (engine::MeshRenderer* r = Renderer())
+    burn.Append(engine::MaterialFloatTweener(*r, kProgress, 0.0f, kBurnSeconds));
+  else
+    burn.AppendInterval(kBurnSeconds);
+  burn.OnComplete([this] { Burnt(); });
 }
 
 void ZoomMissionMemoBoard::Burnt() {
