@@ -103,10 +103,6 @@ TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
       {"DispWatchAdsAnswerBoard", "Board/WatchAdsAnswerBoard"},
       {"DispErrorAdsBoard", "Board/ErrorAdsBoard"},
       {"DispTestSkipBoard", "Board/TestSkipBoard"},
-      {"DispZoomMemoBoard", "Board/ZoomMemoBoard"},
-      {"DispZoomBookBoard", "Board/ZoomBookBoard"},
-      {"DispJewelLoupeBoard", "Board/JewelLoupeBoard"},
-      {"DispZoomMissionMemoBoard", "Board/ZoomMissionMemoBoard"},
   };
   const GameState before = State();
   game.ClearLog();
@@ -114,11 +110,10 @@ TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
     game.SendToTag("UIController", message);
     game.SendToTag("UIController", message);
   }
-  game.SendToTag("UIController", "DispZoomItemBoard", ZoomItemInfo(10, 1));
-  game.SendToTag("UIController", "DispZoomItemBoard", ZoomItemInfo(10, 1));
   game.Frames(2);
 
-  ASSERT_EQ(game.log().size(), openers.size() + 1);
+  // The zoom boards are in the room's content; a missing one is shown on the item fixture.
+  ASSERT_EQ(game.log().size(), openers.size());
   for (const auto& [message, board] : openers) {
     const auto& log = game.log();
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
