@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRow.h"
 #include "game/core/GameState.h"
+#include "game/items/ItemImage.h"
 #include "tests/game/items/ItemPlay.h"
 
 namespace game {
@@ -244,6 +245,32 @@ TEST_F(ItemPlay, BarShowsPicturesSizesAndColours) {
   game.SendToTag("ItemController", "DeleteItem", Item::JEWEL_LEAF);
   game.SendToTag("ItemController", "SetActiveItemSlot", true);
   EXPECT_EQ(Cells(), (std::vector<int>{Item::MISSION_MEMO_CLOSE, Item::KOSEKI_PERI}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ItemPlay, ItemPicturesElsewhereFollowTheItemTable) {
+  engine::GameObject& boards = game.Object("UICanvas/Boards");
+  auto shown = game.world().CreateObject("LeafPicture", &boards);
+  auto* image = game.world().AddComponent<engine::Image>(*shown);
+  shown->SetActive(false);
+  game.world().AddComponent<ItemImage>(*shown)->m_ItemNo = Const::Item::JEWEL_LEAF;
+  shown->SetActive(true);
+  EXPECT_EQ(image->m_Sprite, "item_jewel_leaf");
+
+  // An item lying in the room is hidden from the start once it has been taken.
+  Carry({Const::Item::ROCK});
+  for (const auto& [item, stays] :
+       {std::pair{Const::Item::ROCK, false}, std::pair{Const::Item::PICKEL, true}}) {
+    auto lying = game.world().CreateObject("Lying" + std::to_string(item), &boards);
+    game.world().AddComponent<AutoDispItemImage>(*lying)->m_ItemNo = item;
+    game.Frames(1);
+    EXPECT_EQ(lying->activeSelf(), stays) << item;
+  }
 }
 
 }  // namespace
