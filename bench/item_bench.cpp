@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/store/SqliteStore.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameInstance.h"
 #include "game/items/ItemRecords.h"
@@ -22,7 +22,7 @@ struct ItemGame {
 
   ItemGame() {
     std::filesystem::remove_all(dir);
-    store = engine::SqliteStore::Open(dir / "save.db").store;
+    store = backends::SqliteStore::Open(dir / "save.db").store;
     instance = std::make_unique<game::GameInstance>(
         game::LaunchOptions{kItemFixture, engine::Device{}, 1}, *store);
     for (int i = 0; i < 250; ++i) Frame();  // to the title
