@@ -5,7 +5,9 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
+#include "game/navigation/NavigationMessages.h"
 
 namespace game {
 
@@ -33,7 +35,7 @@ void GetItemButton::Describe(engine::TypeBuilder<GetItemButton>& b) {
       .Field("m_OnDelayEnableTime", &G::m_OnDelayEnableTime)
       .Field("m_OnEnableEvent", &G::m_OnEnableEvent)
       .Field("m_EnableEventNo", &G::m_EnableEventNo);
-  b.Handler(items::msgs::OnGetItemButton, &G::OnGetItemButton);
+  b.Handler(taps::OnGetItemButton, &G::OnGetItemButton);
 }
 
 void GetItemButton::SetAccepting(bool accepting) {
@@ -70,10 +72,10 @@ void GetItemButton::OnGetItemButton() {
   if (m_OnEndEvent && !IsEventOn(gs, m_EndEventNo)) return;
   if (m_OnNotGetEvent && IsEventOn(gs, m_NotGetEventNo)) return;
 
-  SendToTag(items::tags::ItemController, items::msgs::GetItem, m_ItemNo);
+  SendToTag(tags::ItemController, msgs::GetItem, m_ItemNo);
   if (m_OnEvent) ApplicationController::Shared().SaveEventInfoProc(world().store(), m_EventNo);
   if (m_OnUseItem && m_OnDeleteUseItem)
-    SendToTag(items::tags::ItemController, items::msgs::DeleteItem, m_UseItemNo);
+    SendToTag(tags::ItemController, msgs::DeleteItem, m_UseItemNo);
   if (DisabledByEvent()) SetAccepting(false);
   if (m_OnSendMessage) SendToTag(m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) StartCoroutine(MoveLater());
@@ -81,7 +83,7 @@ void GetItemButton::OnGetItemButton() {
 
 engine::Co GetItemButton::MoveLater() {
   co_await engine::WaitSeconds{m_MoveScreenDelayTime};
-  SendToTag(items::tags::PanelWall, items::msgs::OnScreenButton, m_MoveScreenNo);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, m_MoveScreenNo);
 }
 
 }  // namespace game

@@ -4,11 +4,14 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/CoreMessages.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ItemTables.h"
 #include "game/navigation/SetCameraPos.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 namespace {
@@ -17,7 +20,6 @@ namespace State = Const::ItemInfo;
 
 void ItemCell::Describe(engine::TypeBuilder<ItemCell>& b) {
   using C = ItemCell;
-  using namespace items;
   b.Field("m_EmptyImage", &C::m_EmptyImage)
       .Field("m_ItemImage", &C::m_ItemImage)
       .Field("m_FrameImageObj", &C::m_FrameImageObj)
@@ -29,7 +31,7 @@ void ItemCell::Describe(engine::TypeBuilder<ItemCell>& b) {
       .Handler(msgs::DeleteItemPointingAtItemNo, &C::DeleteItemPointingAtItemNo)
       .Handler(msgs::ChangeItemImage, &C::ChangeItemImage)
       .Handler(msgs::ReplaceItemNo, &C::ReplaceItemNo)
-      .Handler(msgs::OnItemButton, &C::OnItemButton);
+      .Handler(taps::OnItemButton, &C::OnItemButton);
 }
 
 void ItemCell::ShowFrame(bool shown) {
@@ -102,14 +104,14 @@ void ItemCell::OnItemButton() {
   GameState& gs = ApplicationController::Shared();
   if (gs.onMoveLock) return;
   if (m_ItemNo < 0 || m_ItemNo >= Const::kItemInfoCount) return;
-  SendToTag(items::tags::AudioMixerController, items::msgs::PlaySystemButtonTapSound);
+  SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
   auto& state = gs.itemInfo[static_cast<std::size_t>(m_ItemNo)];
   ItemController* bar = ItemController::Find(world());
   if (state == State::GET_ITEM) {
     if (bar)
-      bar->SendToCells(items::msgs::UnDispFrameImage.name);
+      bar->SendToCells(msgs::UnDispFrameImage.name);
     else
-      SendToAllTagged(items::tags::ItemCell, items::msgs::UnDispFrameImage);
+      SendToAllTagged(tags::ItemCell, msgs::UnDispFrameImage);
     for (int item : gs.itemTBL) {
       if (item == Const::kEmptySlot) continue;
       auto& other = gs.itemInfo[static_cast<std::size_t>(item)];
@@ -126,7 +128,7 @@ void ItemCell::OnItemButton() {
     }
     state = State::ZOOM_ITEM;
     gs.SaveItemInfoProc(world().store());
-    SendToTag(items::tags::UIController, items::msgs::DispZoomItemBoard,
+    SendToTag(tags::UIController, msgs::DispZoomItemBoard,
               ZoomItemInfo(m_ItemNo, Const::ZoomItemType::ZOOM_ITEM));
   }
 }

@@ -8,10 +8,12 @@
 #include "engine/ui/ScrollRow.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemCell.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ItemTables.h"
 #include "game/items/ZoomItemBoard.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 namespace {
@@ -36,7 +38,6 @@ void SetViewSize(const engine::ObjectRef& view, float width) {
 
 void ItemController::Describe(engine::TypeBuilder<ItemController>& b) {
   using C = ItemController;
-  using namespace items;
   b.Field("m_GrpItemSlotObj", &C::m_GrpItemSlotObj)
       .Field("m_ArrowObj", &C::m_ArrowObj)
       .Field("m_ItemCell", &C::m_ItemCell)
@@ -58,12 +59,12 @@ void ItemController::Describe(engine::TypeBuilder<ItemController>& b) {
       .Handler(msgs::SetItemFrameBGColorSecond, &C::SetItemFrameBGColorSecond)
       .Handler(msgs::UnDispItemCellForScreenShot, &C::UnDispItemCellForScreenShot)
       .Handler(msgs::DispItemCellForScreenShot, &C::DispItemCellForScreenShot)
-      .Handler(msgs::OnScrollLeft, &C::OnScrollLeft)
-      .Handler(msgs::OnScrollRight, &C::OnScrollRight);
+      .Handler(taps::OnScrollLeft, &C::OnScrollLeft)
+      .Handler(taps::OnScrollRight, &C::OnScrollRight);
 }
 
 ItemController* ItemController::Find(engine::World& world) {
-  engine::GameObject* o = world.FindWithTag(items::tags::ItemController.name);
+  engine::GameObject* o = world.FindWithTag(tags::ItemController.name);
   return o ? o->GetComponent<ItemController>() : nullptr;
 }
 
@@ -81,7 +82,7 @@ void ItemController::Awake() {
   engine::SetActive(m_GrpItemSlotObj, true);
   pickupSound_ = gameObject().GetComponent<engine::AudioSource>();
   if (!m_ItemFrameBGImage) {
-    if (engine::GameObject* canvas = world().FindWithTag(items::tags::CanvasUI.name))
+    if (engine::GameObject* canvas = world().FindWithTag(tags::CanvasUI.name))
       m_ItemFrameBGImage = engine::ObjectRef(canvas->FindChild(kFrameBGPath));
   }
   if (m_ItemSprite.size() < kPictureCount) m_ItemSprite.resize(kPictureCount);
@@ -154,7 +155,7 @@ void ItemController::AddCell(int item) {
   if (!content) return;
   engine::GameObject* cell = world().Instantiate(m_ItemCell, content);
   if (!cell) return;
-  SendTo(cell, items::msgs::SetItemNo, item);
+  SendTo(cell, msgs::SetItemNo, item);
   Relayout();
 }
 
@@ -175,9 +176,9 @@ void ItemController::SetActiveArrowObj(bool active) {
 void ItemController::GetItem(int item) {
   if (!CheckItemNo(world(), item, "GetItem")) return;
   if (pickupSound_) pickupSound_->Play();
-  SendToTag(items::tags::RoomController, items::msgs::UnDispGetItemObj, item);
+  SendToTag(tags::RoomController, msgs::UnDispGetItemObj, item);
   GetItemProc(item);
-  SendToTag(items::tags::UIController, items::msgs::DispZoomItemBoard,
+  SendToTag(tags::UIController, msgs::DispZoomItemBoard,
             ZoomItemInfo(item, Const::ZoomItemType::GET_ITEM));
 }
 
@@ -200,7 +201,7 @@ void ItemController::SetItemTBL(int item) {
   GameState& gs = ApplicationController::Shared();
   // An item already in the bar keeps its one slot and cell; a second would double it.
   if (int slot = itemtables::FindSlot(gs, item); slot >= 0) {
-    SendToCells(items::msgs::UnDispFrameImageFromZoomBoard.name);
+    SendToCells(msgs::UnDispFrameImageFromZoomBoard.name);
     return;
   }
   auto end = std::stable_partition(gs.itemTBL.begin(), gs.itemTBL.end(),
@@ -241,7 +242,7 @@ void ItemController::RemoveItem(int item, int state) {
   gs.itemInfo[static_cast<std::size_t>(item)] = state;
   itemtables::WriteItemInfo(world().store(), gs);
   // Each cell empties its own slot; the flush below commits the state with it.
-  SendToCells(items::msgs::DeleteItem.name, item);
+  SendToCells(msgs::DeleteItem.name, item);
   // A slot that no cell showed is emptied all the same, so no slot points at an item given away.
   if (int slot = itemtables::FindSlot(gs, item); slot >= 0) {
     gs.itemTBL[static_cast<std::size_t>(slot)] = Const::kEmptySlot;
@@ -259,15 +260,15 @@ void ItemController::ChangeItem(const ChangeItemInfo& info) {
   GameState& gs = ApplicationController::Shared();
   // A zoom board showing the old item changes with it, and keeps the new one zoomed.
   // Every zoom board carries the board tag; only the item zoom board shows a carried item.
-  engine::GameObject* board = world().FindWithTag(items::tags::ZoomItemBoard.name);
+  engine::GameObject* board = world().FindWithTag(tags::ZoomItemBoard.name);
   if (board && board->GetComponent<ZoomItemBoard>() &&
       gs.itemInfo[static_cast<std::size_t>(info.beforeItemNo)] == State::ZOOM_ITEM) {
-    SendTo(board, items::msgs::ChangeItemProc, info);
+    SendTo(board, msgs::ChangeItemProc, info);
     return;
   }
   ChangeItemInBar(info, State::GET_ITEM);
   // The new item is not selected: only a selected item keeps its frame.
-  SendToCells(items::msgs::UnDispFrameImageFromZoomBoard.name);
+  SendToCells(msgs::UnDispFrameImageFromZoomBoard.name);
 }
 
 void ItemController::ChangeItemInBar(const ChangeItemInfo& info, int newState) {
@@ -290,7 +291,7 @@ void ItemController::ChangeItemInBar(const ChangeItemInfo& info, int newState) {
   gs.itemTBL[static_cast<std::size_t>(slot)] = info.afterItemNo;
   itemtables::WriteSlot(world().store(), gs, slot);
   world().store().Flush();
-  SendToCells(items::msgs::ChangeItemImage.name, info);
+  SendToCells(msgs::ChangeItemImage.name, info);
 }
 
 // ------------------------------------------------------------------ showing

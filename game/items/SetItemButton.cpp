@@ -4,7 +4,10 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
+#include "game/navigation/NavigationMessages.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
@@ -20,7 +23,7 @@ void SetItemButton::Describe(engine::TypeBuilder<SetItemButton>& b) {
       .Field("m_ChangeItemNo", &S::m_ChangeItemNo)
       .Field("m_OnPlaySound", &S::m_OnPlaySound)
       .Field("m_PlaySoundName", &S::m_PlaySoundName);
-  b.Handler(items::msgs::OnSetItemButton, &S::OnSetItemButton);
+  b.Handler(taps::OnSetItemButton, &S::OnSetItemButton);
 }
 
 void SetItemButton::OnSetItemButton() {
@@ -29,25 +32,24 @@ void SetItemButton::OnSetItemButton() {
   if (m_EventNo == 0 || IsEventOn(gs, m_EventNo)) return;
   if (!IsItemInState(gs, m_ItemNo, Const::ItemInfo::SELECT_ITEM)) return;
   if (m_ChangeItem)
-    SendToTag(items::tags::ItemController, items::msgs::ChangeItem,
-              ChangeItemInfo(m_ItemNo, m_ChangeItemNo));
+    SendToTag(tags::ItemController, msgs::ChangeItem, ChangeItemInfo(m_ItemNo, m_ChangeItemNo));
   else
-    SendToTag(items::tags::ItemController, items::msgs::DeleteItem, m_ItemNo);
+    SendToTag(tags::ItemController, msgs::DeleteItem, m_ItemNo);
   gs.SaveEventInfoProc(world().store(), m_EventNo);
-  if (m_OnPlaySound) SendToTag(items::tags::AudioMixerController.name, m_PlaySoundName);
-  SendToTag(items::tags::RoomController, items::msgs::DispSetItemObj, m_EventNo);
+  if (m_OnPlaySound) SendToTag(tags::AudioMixerController.name, m_PlaySoundName);
+  SendToTag(tags::RoomController, msgs::DispSetItemObj, m_EventNo);
   if (!m_OnMoveScreen) return;
-  if (m_OnCinema) SendToTag(items::tags::UIController, items::msgs::StartCinema);
-  SendToTag(items::tags::PanelWall, items::msgs::UnDispMoveButton);
+  if (m_OnCinema) SendToTag(tags::UIController, msgs::StartCinema);
+  SendToTag(tags::PanelWall, msgs::UnDispMoveButton);
   if (m_DelayTime > 0.0f)
     StartCoroutine(MoveLater());
   else
-    SendToTag(items::tags::PanelWall, items::msgs::OnScreenButton, m_MoveScreenNo);
+    SendToTag(tags::PanelWall, msgs::OnScreenButton, m_MoveScreenNo);
 }
 
 engine::Co SetItemButton::MoveLater() {
   co_await engine::WaitSeconds{m_DelayTime};
-  SendToTag(items::tags::PanelWall, items::msgs::OnScreenButton, m_MoveScreenNo);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, m_MoveScreenNo);
 }
 
 }  // namespace game

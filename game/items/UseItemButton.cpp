@@ -4,7 +4,9 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
+#include "game/navigation/NavigationMessages.h"
 
 namespace game {
 
@@ -26,19 +28,19 @@ void UseItemButton::Describe(engine::TypeBuilder<UseItemButton>& b) {
       .Field("m_UseItemSoundName", &U::m_UseItemSoundName)
       .Field("m_OnSkipEvent", &U::m_OnSkipEvent)
       .Field("m_SkipEventNo", &U::m_SkipEventNo);
-  b.Handler(items::msgs::OnUseItemButton, &U::OnUseItemButton);
+  b.Handler(taps::OnUseItemButton, &U::OnUseItemButton);
 }
 
 void UseItemButton::OnUseItemButton() {
   GameState& gs = ApplicationController::Shared();
   if (!IsItemInState(gs, m_ItemNo, Const::ItemInfo::SELECT_ITEM)) {
-    if (m_OnLockSound) SendToTag(items::tags::AudioMixerController.name, m_SoundName);
+    if (m_OnLockSound) SendToTag(tags::AudioMixerController.name, m_SoundName);
     return;
   }
   if (m_OnEvent && IsEventOn(gs, m_EventNo)) return;
   if (m_OnSkipEvent && IsEventOn(gs, m_SkipEventNo)) return;
-  if (m_OnUseItemSound) SendToTag(items::tags::AudioMixerController.name, m_UseItemSoundName);
-  if (m_OnDeleteItem) SendToTag(items::tags::ItemController, items::msgs::DeleteItem, m_ItemNo);
+  if (m_OnUseItemSound) SendToTag(tags::AudioMixerController.name, m_UseItemSoundName);
+  if (m_OnDeleteItem) SendToTag(tags::ItemController, msgs::DeleteItem, m_ItemNo);
   if (m_OnEvent) gs.SaveEventInfoProc(world().store(), m_EventNo);
   if (m_OnSendMessage) SendToTag(m_SendMessageTag, m_SendMessage);
   if (m_OnMoveScreen) StartCoroutine(MoveLater());
@@ -46,7 +48,7 @@ void UseItemButton::OnUseItemButton() {
 
 engine::Co UseItemButton::MoveLater() {
   co_await engine::WaitSeconds{m_MoveScreenDelayTime};
-  SendToTag(items::tags::PanelWall, items::msgs::OnScreenButton, m_MoveScreenNo);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, m_MoveScreenNo);
 }
 
 }  // namespace game

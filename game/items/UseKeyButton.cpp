@@ -4,7 +4,10 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
+#include "game/navigation/NavigationMessages.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
@@ -17,29 +20,29 @@ void UseKeyButton::Describe(engine::TypeBuilder<UseKeyButton>& b) {
       .Field("m_OnSendMessage", &K::m_OnSendMessage)
       .Field("m_SendTag", &K::m_SendTag)
       .Field("m_SendMessage", &K::m_SendMessage);
-  b.Handler(items::msgs::OnUseKeyButton, &K::OnUseKeyButton);
+  b.Handler(taps::OnUseKeyButton, &K::OnUseKeyButton);
 }
 
 void UseKeyButton::OnUseKeyButton() {
   GameState& gs = ApplicationController::Shared();
   if (!IsItemInState(gs, m_ItemKeyNo, Const::ItemInfo::SELECT_ITEM)) {
-    SendToTag(items::tags::AudioMixerController, items::msgs::PlayLockKeySound);
+    SendToTag(tags::AudioMixerController, msgs::PlayLockKeySound);
     return;
   }
-  if (m_OnSound) SendToTag(items::tags::AudioMixerController, items::msgs::PlayUnlockKeySound);
+  if (m_OnSound) SendToTag(tags::AudioMixerController, msgs::PlayUnlockKeySound);
   gs.SaveEventInfoProc(world().store(), m_UnlockEventNo);
-  SendToTag(items::tags::ItemController, items::msgs::DeleteItem, m_ItemKeyNo);
+  SendToTag(tags::ItemController, msgs::DeleteItem, m_ItemKeyNo);
   if (m_OnSendMessage) SendToTag(m_SendTag, m_SendMessage);
-  SendToTag(items::tags::UIController, items::msgs::StartCinema);
-  SendToTag(items::tags::PanelWall, items::msgs::OnScreenButton, m_UnlockScreenNo);
+  SendToTag(tags::UIController, msgs::StartCinema);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, m_UnlockScreenNo);
 }
 
 void DispMemoButton::Describe(engine::TypeBuilder<DispMemoButton>& b) {
-  b.Handler(items::msgs::OnDispMemoButton, &DispMemoButton::OnDispMemoButton);
+  b.Handler(taps::OnDispMemoButton, &DispMemoButton::OnDispMemoButton);
 }
 
 void DispMemoButton::OnDispMemoButton() {
-  SendToTag(items::tags::UIController, items::msgs::DispZoomMemoBoard);
+  SendToTag(tags::UIController, msgs::DispZoomMemoBoard);
 }
 
 }  // namespace game

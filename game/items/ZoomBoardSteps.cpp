@@ -3,6 +3,8 @@
 #include "engine/scene/World.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
+#include "game/core/CoreMessages.h"
+#include "game/core/Tags.h"
 #include "game/core/TapFeedback.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemMessages.h"
@@ -11,7 +13,7 @@ namespace game::zoomboard {
 
 void CloseWithPunch(engine::Component& board, const engine::ObjectRef& closePicture,
                     std::function<void()> close) {
-  board.SendToTag(items::tags::AudioMixerController, items::msgs::PlaySystemButtonTapSound);
+  board.SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
   engine::GameObject* picture = closePicture.get();
   if (!picture) {
     close();
@@ -33,14 +35,13 @@ void ReleaseZoomedItem(engine::World& world) {
     break;
   }
   if (ItemController* bar = ItemController::Find(world))
-    bar->SendToCells(items::msgs::UnDispFrameImageFromZoomBoard.name);
+    bar->SendToCells(msgs::UnDispFrameImageFromZoomBoard.name);
   else
-    world.SendToAllTagged(items::tags::ItemCell.name,
-                          items::msgs::UnDispFrameImageFromZoomBoard.name);
+    world.SendToAllTagged(tags::ItemCell.name, msgs::UnDispFrameImageFromZoomBoard.name);
 }
 
 engine::GameObject* ItemCameraGroup(engine::World& world) {
-  engine::GameObject* room = world.FindWithTag(items::tags::RoomController.name);
+  engine::GameObject* room = world.FindWithTag(tags::RoomController.name);
   return room ? room->FindChild("ItemCameraGrp") : nullptr;
 }
 

@@ -5,10 +5,12 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"
 #include "game/navigation/SetCameraPos.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 namespace {
@@ -18,18 +20,17 @@ namespace State = Const::ItemInfo;
 
 void ZoomItemBoard::Describe(engine::TypeBuilder<ZoomItemBoard>& b) {
   using Z = ZoomItemBoard;
-  using namespace items;
   b.Field("m_ItemImage", &Z::m_ItemImage)
       .Field("m_CloseImageObj", &Z::m_CloseImageObj)
       .Field("m_ItemNo", &Z::m_ItemNo);
   b.Handler(msgs::DispItem, &Z::DispItem)
       .Handler(msgs::ChangeItemProc, &Z::ChangeItemProc)
-      .Handler(msgs::OnItemButton, &Z::OnItemButton)
-      .Handler(msgs::OnCloseButton, &Z::OnCloseButton);
+      .Handler(taps::OnItemButton, &Z::OnItemButton)
+      .Handler(taps::OnCloseButton, &Z::OnCloseButton);
 }
 
 void ZoomItemBoard::Start() {
-  SendToTag(items::tags::UIController, items::msgs::UnDispMenuButtonForZoomBoard);
+  SendToTag(tags::UIController, msgs::UnDispMenuButtonForZoomBoard);
 }
 
 void ZoomItemBoard::ShowPicture(int item) {
@@ -73,18 +74,18 @@ void ZoomItemBoard::OnItemButton() {
               is(Item::BIG_DIAMOND, State::SELECT_ITEM))) {
     LookThroughLoupe();
   } else if (m_ItemNo == Item::MISSION_MEMO_CLOSE) {
-    SendToTag(items::tags::ItemController, items::msgs::DeleteItem, Item::MISSION_MEMO_CLOSE);
-    SendToTag(items::tags::AudioMixerController, items::msgs::PlayOpenMemoSound);
-    SendToTag(items::tags::UIController, items::msgs::DispZoomMissionMemoBoard);
+    SendToTag(tags::ItemController, msgs::DeleteItem, Item::MISSION_MEMO_CLOSE);
+    SendToTag(tags::AudioMixerController, msgs::PlayOpenMemoSound);
+    SendToTag(tags::UIController, msgs::DispZoomMissionMemoBoard);
     world().Destroy(&gameObject());
   }
 }
 
 void ZoomItemBoard::Combine(int first, int second, int result, int eventNo) {
-  SendToTag(items::tags::ItemController, items::msgs::DeleteItem, first);
-  SendToTag(items::tags::ItemController, items::msgs::DeleteItem, second);
+  SendToTag(tags::ItemController, msgs::DeleteItem, first);
+  SendToTag(tags::ItemController, msgs::DeleteItem, second);
   // The result is picked up with its sound and its own board, which replaces this one.
-  SendToTag(items::tags::ItemController, items::msgs::GetItem, result);
+  SendToTag(tags::ItemController, msgs::GetItem, result);
   ApplicationController::Shared().SaveEventInfoProc(world().store(), eventNo);
   world().Destroy(&gameObject());
 }
@@ -95,8 +96,8 @@ void ZoomItemBoard::LookThroughLoupe() {
   gs.itemInfo[Item::JEWEL_LOUPE] = State::GET_ITEM;
   gs.SaveItemInfoProc(world().store());
   if (ItemController* bar = ItemController::Find(world()))
-    bar->SendToCells(items::msgs::UnDispFrameImageFromZoomBoard.name);
-  SendToTag(items::tags::UIController, items::msgs::DispJewelLoupeBoard);
+    bar->SendToCells(msgs::UnDispFrameImageFromZoomBoard.name);
+  SendToTag(tags::UIController, msgs::DispJewelLoupeBoard);
 }
 
 void ZoomItemBoard::OnCloseButton() {
@@ -107,7 +108,7 @@ void ZoomItemBoard::OnCloseButton() {
 
 void ZoomItemBoard::Close() {
   zoomboard::ReleaseZoomedItem(world());
-  SendToTag(items::tags::UIController, items::msgs::DispMenuButtonForZoomBoard);
+  SendToTag(tags::UIController, msgs::DispMenuButtonForZoomBoard);
   world().Destroy(&gameObject());
 }
 

@@ -1,15 +1,16 @@
 #include "game/items/ZoomItemCameraBoard.h"
 
 #include "engine/scene/World.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
 void ZoomItemCameraBoard::Describe(engine::TypeBuilder<ZoomItemCameraBoard>& b) {
   using Z = ZoomItemCameraBoard;
-  b.Handler(items::msgs::DispStart, &Z::DispStart)
-      .Handler(items::msgs::OnCloseButton, &Z::OnCloseButton);
+  b.Handler(msgs::DispStart, &Z::DispStart).Handler(taps::OnCloseButton, &Z::OnCloseButton);
 }
 
 void ZoomItemCameraBoard::Awake() {
@@ -20,12 +21,12 @@ void ZoomItemCameraBoard::Awake() {
 }
 
 void ZoomItemCameraBoard::Start() {
-  SendToTag(items::tags::UIController, items::msgs::UnDispMenuButtonForZoomBoard);
+  SendToTag(tags::UIController, msgs::UnDispMenuButtonForZoomBoard);
 }
 
 void ZoomItemCameraBoard::DispStart(const std::string& model) {
   if (m_ItemCameraGrpObj) zoomboard::HideItemModels(*m_ItemCameraGrpObj.get());
-  engine::GameObject* room = world().FindWithTag(items::tags::RoomController.name);
+  engine::GameObject* room = world().FindWithTag(tags::RoomController.name);
   engine::GameObject* found = room ? room->FindChild("ItemCameraGrp/itemObj/" + model) : nullptr;
   if (!found)
     world().log().Once(engine::LogLevel::Warning, "DispStart: no item model \"" + model + "\"");
@@ -39,7 +40,7 @@ void ZoomItemCameraBoard::OnCloseButton() {
   m_OnButton = true;
   zoomboard::CloseWithPunch(*this, m_CloseImageObj, [this] {
     zoomboard::ReleaseZoomedItem(world());
-    SendToTag(items::tags::UIController, items::msgs::DispMenuButtonForZoomBoard);
+    SendToTag(tags::UIController, msgs::DispMenuButtonForZoomBoard);
     engine::SetActive(m_ItemObj, false);
     engine::SetActive(m_ItemCameraGrpObj, false);
     world().Destroy(&gameObject());

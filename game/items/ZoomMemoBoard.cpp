@@ -2,8 +2,10 @@
 
 #include "engine/scene/World.h"
 #include "game/core/ApplicationController.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
@@ -12,7 +14,7 @@ void ZoomMemoBoard::Describe(engine::TypeBuilder<ZoomMemoBoard>& b) {
   b.Field("m_OnEvent", &Z::m_OnEvent)
       .Field("m_EventNo", &Z::m_EventNo)
       .Field("m_CloseImageObj", &Z::m_CloseImageObj);
-  b.Handler(items::msgs::OnCloseButton, &Z::OnCloseButton);
+  b.Handler(taps::OnCloseButton, &Z::OnCloseButton);
 }
 
 void ZoomMemoBoard::Awake() {
@@ -21,8 +23,8 @@ void ZoomMemoBoard::Awake() {
 }
 
 void ZoomMemoBoard::Start() {
-  SendToTag(items::tags::UIController, items::msgs::UnDispMenuButtonForZoomBoard);
-  SendToTag(items::tags::AudioMixerController, items::msgs::PlayOpenMemoSound);
+  SendToTag(tags::UIController, msgs::UnDispMenuButtonForZoomBoard);
+  SendToTag(tags::AudioMixerController, msgs::PlayOpenMemoSound);
   if (m_OnEvent) ApplicationController::Shared().SaveEventInfoProc(world().store(), m_EventNo);
 }
 
@@ -30,7 +32,7 @@ void ZoomMemoBoard::OnCloseButton() {
   if (m_OnButton) return;
   m_OnButton = true;
   zoomboard::CloseWithPunch(*this, m_CloseImageObj, [this] {
-    SendToTag(items::tags::UIController, items::msgs::DispMenuButtonForZoomBoard);
+    SendToTag(tags::UIController, msgs::DispMenuButtonForZoomBoard);
     world().Destroy(&gameObject());
   });
 }

@@ -4,13 +4,15 @@
 #include "engine/animation/ObjectTweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"
+#include "game/ui/UIMessages.h"
 
 namespace game {
 
 void ZoomMissionMemoBoard::Describe(engine::TypeBuilder<ZoomMissionMemoBoard>& b) {
-  b.Handler(items::msgs::OnCloseButton, &ZoomMissionMemoBoard::OnCloseButton);
+  b.Handler(taps::OnCloseButton, &ZoomMissionMemoBoard::OnCloseButton);
 }
 
 void ZoomMissionMemoBoard::Awake() {
@@ -20,14 +22,14 @@ void ZoomMissionMemoBoard::Awake() {
 }
 
 void ZoomMissionMemoBoard::Start() {
-  SendToTag(items::tags::UIController, items::msgs::UnDispMenuButtonForZoomBoard);
+  SendToTag(tags::UIController, msgs::UnDispMenuButtonForZoomBoard);
   if (m_ItemCameraGrpObj) zoomboard::HideItemModels(*m_ItemCameraGrpObj.get());
-  if (engine::GameObject* room = world().FindWithTag(items::tags::RoomController.name))
+  if (engine::GameObject* room = world().FindWithTag(tags::RoomController.name))
     m_ItemObj = engine::ObjectRef(room->FindChild(kModelPath));
   SetProgress(1.0f);
   engine::SetActive(m_ItemObj, true);
   engine::SetActive(m_CloseButtonObj, true);
-  SendToTag(items::tags::ItemController, items::msgs::SetActiveItemSlot, false);
+  SendToTag(tags::ItemController, msgs::SetActiveItemSlot, false);
 }
 
 engine::MeshRenderer* ZoomMissionMemoBoard::Renderer() const {
@@ -42,7 +44,7 @@ void ZoomMissionMemoBoard::OnCloseButton() {
   if (m_OnButton) return;
   m_OnButton = true;
   engine::SetActive(m_CloseButtonObj, false);
-  SendToTag(items::tags::AudioMixerController, items::msgs::PlayBurnMemoSound);
+  SendToTag(tags::AudioMixerController, msgs::PlayBurnMemoSound);
   // The tween belongs to the board, so that it ends with it; it reaches the model through a
   // handle. Without a model to burn, the three seconds pass all the same.
   engine::Tween& burn = engine::NewTweenOn(gameObject());
@@ -55,8 +57,8 @@ void ZoomMissionMemoBoard::OnCloseButton() {
 
 void ZoomMissionMemoBoard::Burnt() {
   burnt_ = true;
-  SendToTag(items::tags::UIController, items::msgs::DispMenuButtonForZoomBoard);
-  SendToTag(items::tags::ItemController, items::msgs::SetActiveItemSlot, true);
+  SendToTag(tags::UIController, msgs::DispMenuButtonForZoomBoard);
+  SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);
   engine::SetActive(m_ItemObj, false);
   engine::SetActive(m_ItemCameraGrpObj, false);
   world().Destroy(&gameObject());
@@ -64,7 +66,7 @@ void ZoomMissionMemoBoard::Burnt() {
 
 void ZoomMissionMemoBoard::OnDestroy() {
   // Removed by another board before the memo had burnt: the bar it hid must not stay hidden.
-  if (!burnt_) SendToTag(items::tags::ItemController, items::msgs::SetActiveItemSlot, true);
+  if (!burnt_) SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/StateQueries.h"
 #include "game/core/Tags.h"
 #include "game/items/ItemController.h"
+#include "game/items/ItemMessages.h"
 #include "game/navigation/NavigationMessages.h"
 #include "game/navigation/SetCameraPos.h"
 #include "game/ui/UIMessages.h"

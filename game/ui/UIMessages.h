@@ -4,8 +4,8 @@
 #include "game/items/ItemRecords.h"
 
 // The messages the interface shell handles, and those it sends to parts of the game that have
-// no messages header of their own yet (the item bar, the zoom and hint boards, the lock icon,
-// the room).
+// no messages header of their own yet (the hint boards, the lock icon, the room). The item bar
+// and the zoom boards take theirs from game/items/ItemMessages.h.
 namespace game::msgs {
 
 // UIController: views and modes
@@ -49,11 +49,6 @@ inline constexpr engine::Msg<> DispZoomBookBoard{"DispZoomBookBoard"};
 inline constexpr engine::Msg<> DispJewelLoupeBoard{"DispJewelLoupeBoard"};
 inline constexpr engine::Msg<> DispZoomMissionMemoBoard{"DispZoomMissionMemoBoard"};
 
-// The item bar (tag "ItemController"); true shows the item slots, false hides them.
-inline constexpr engine::Msg<> InitItemProc{"InitItemProc"};
-inline constexpr engine::Msg<bool> SetActiveItemSlot{"SetActiveItemSlot"};
-// The open zoom board: the item to show.
-inline constexpr engine::Msg<ZoomItemInfo> DispItem{"DispItem"};
 // The open hint board: closes it.
 inline constexpr engine::Msg<> CloseProc{"CloseProc"};
 
