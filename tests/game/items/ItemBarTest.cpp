@@ -20,6 +20,7 @@ struct ArrowCase {
   int width, height;
   int firstWithArrows;
   float viewWithArrows, viewWithout;
+  float arrowX;
 };
 
 class ItemBarArrows : public ItemPlay, public ::testing::WithParamInterface<ArrowCase> {
@@ -30,6 +31,8 @@ class ItemBarArrows : public ItemPlay, public ::testing::WithParamInterface<Arro
 TEST_P(ItemBarArrows, ShowFromTheThresholdAndHideBelowIt) {
   const ArrowCase c = GetParam();
   engine::GameObject& view = game.Object("UICanvas/Game/ItemObj/ItemScrollView");
+  EXPECT_EQ(game.Object("UICanvas/Game/ItemObj/Arrows/Robj").localPosition.x, c.arrowX);
+  EXPECT_EQ(game.Object("UICanvas/Game/ItemObj/Arrows/Lobj").localPosition.x, -c.arrowX);
   // The memo is carried from the start; fill up to 12 and come back down.
   const int pool[] = {1, 2, 6, 7, 8, 9, 11, 12, 13, 14, 15};
   for (int n = 1; n <= 12; ++n) {
@@ -45,8 +48,8 @@ TEST_P(ItemBarArrows, ShowFromTheThresholdAndHideBelowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ItemBarArrows,
-                         ::testing::Values(ArrowCase{1080, 1920, 7, 580.0f, 600.0f},
-                                           ArrowCase{1536, 2048, 9, 800.0f, 800.0f}));
+                         ::testing::Values(ArrowCase{1080, 1920, 7, 580.0f, 600.0f, 305.0f},
+                                           ArrowCase{1536, 2048, 9, 800.0f, 800.0f, 410.0f}));
 
 class ItemBarRow : public ItemPlay {
  protected:
