@@ -64,6 +64,8 @@ TEST_F(TapTest, TapGoesToTheTopMostShownGraphicAndItsButton) {
        "LateButton"},
       {"button delivering to its target", Pixel(300, -400), "Sender", "Sender", "Receiver"},
       {"edge of a button counts", Pixel(-350, -450), "Under9", "Under9", "Under9"},
+      {"inside a mask", Pixel(90, 200), "Strip", "Strip", "Strip"},
+      {"outside a mask, on what it clips", Pixel(200, 200), "", "", ""},
       {"empty part of the canvas", Pixel(0, 600), "", "", ""},
       {"outside the screen", glm::vec2(-5, 100), "", "", ""},
       {"below the screen", glm::vec2(100, 1400), "", "", ""},
