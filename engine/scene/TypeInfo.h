@@ -91,28 +91,16 @@ class TypeBuilder {
   template <class C, class V>
   TypeBuilder& Field(const char* name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    FieldInfo f;
-    f.name = name;
-    f.typeName = FieldCodec<V>::TypeName();
-    f.assign = [member](Component& c, const Data& d, std::string& error) {
-      V value{};
-      if (!FieldCodec<V>::Read(d, value, error)) return false;
-      static_cast<T&>(c).*member = std::move(value);
-      return true;
-    };
-    if constexpr (std::is_same_v<V, ObjectRef>) {
-      f.visitRefs = [member](Component& c, const std::function<void(ObjectRef&)>& visit) {
-        visit(static_cast<T&>(c).*member);
-      };
-    } else if constexpr (detail::IsVector<V>::value) {
-      if constexpr (std::is_same_v<typename V::value_type, ObjectRef>) {
-        f.visitRefs = [member](Component& c, const std::function<void(ObjectRef&)>& visit) {
-          for (ObjectRef& r : static_cast<T&>(c).*member) visit(r);
-        };
-      }
-    }
-    info_.fields.push_back(std::move(f));
-    return *this;
+    return AddField<V>(name, [member](T& c) -> V& { return c.*member; });
+  }
+
+  // An authored field kept inside a record member of the component, authored under its own
+  // name: a screen controller's navigation fields make up the navigation record it hands on
+  // whole.
+  template <class C, class R, class V>
+  TypeBuilder& Field(const char* name, R C::*record, V R::*member) {
+    static_assert(std::is_base_of_v<C, T>);
+    return AddField<V>(name, [record, member](T& c) -> V& { return (c.*record).*member; });
   }
 
   // An enumerated field, authored by the names given.
@@ -200,6 +188,33 @@ class TypeBuilder {
   }
 
  private:
+  // `access` gives the field of a component of type T.
+  template <class V, class Access>
+  TypeBuilder& AddField(const char* name, Access access) {
+    FieldInfo f;
+    f.name = name;
+    f.typeName = FieldCodec<V>::TypeName();
+    f.assign = [access](Component& c, const Data& d, std::string& error) {
+      V value{};
+      if (!FieldCodec<V>::Read(d, value, error)) return false;
+      access(static_cast<T&>(c)) = std::move(value);
+      return true;
+    };
+    if constexpr (std::is_same_v<V, ObjectRef>) {
+      f.visitRefs = [access](Component& c, const std::function<void(ObjectRef&)>& visit) {
+        visit(access(static_cast<T&>(c)));
+      };
+    } else if constexpr (detail::IsVector<V>::value) {
+      if constexpr (std::is_same_v<typename V::value_type, ObjectRef>) {
+        f.visitRefs = [access](Component& c, const std::function<void(ObjectRef&)>& visit) {
+          for (ObjectRef& r : access(static_cast<T&>(c))) visit(r);
+        };
+      }
+    }
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   TypeInfo& info_;
 };
 

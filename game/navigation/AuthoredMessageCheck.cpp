@@ -89,7 +89,8 @@ class Collector {
           m->m_OnRoomController, m->m_SendTag, m->m_SendMessage);
     } else if (const auto* s = dynamic_cast<const ScreenController*>(&c)) {
       add({"m_OnBackSendMessage", nullptr, "m_BackSendTag", "m_BackSendMessage"},
-          s->m_OnBackSendMessage, false, s->m_BackSendTag, s->m_BackSendMessage);
+          s->m_MoveButtonInfo.onBackSendMessage, false, s->m_MoveButtonInfo.backSendTag,
+          s->m_MoveButtonInfo.backSendMessage);
       add({"m_OnMoveStartSendMessageObj", nullptr, "m_OnMoveStartSendTag",
            "m_OnMoveStartSendMessage"},
           s->m_OnMoveStartSendMessageObj, false, s->m_OnMoveStartSendTag,

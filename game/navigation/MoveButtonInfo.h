@@ -19,6 +19,9 @@ struct MoveButtonInfo : engine::Record {
   std::string backSendTag;
   std::string backSendMessage;
 
+  // Whether any of the three panel buttons leads somewhere.
+  bool HasButton() const { return leftNo != 0 || rightNo != 0 || backNo != 0; }
+
   std::string Describe() const override {
     std::string s = "left=" + std::to_string(leftNo) + " right=" + std::to_string(rightNo) +
                     " back=" + std::to_string(backNo);

@@ -59,7 +59,7 @@ void PanelWall::ScreenButtonProc(int n) {
   gs.beforeScreenNo = gs.nowScreenNo;
   gs.nowScreenNo = n;
   ClearScreen();
-  m_LeftNo = m_RightNo = m_BackNo = 0;
+  m_MoveButtonInfo.leftNo = m_MoveButtonInfo.rightNo = m_MoveButtonInfo.backNo = 0;
   SendToTag(tags::UIController, msgs::DispLockImage, false);
   engine::GameObject* parent = m_PanelWallCanvasParent.get();
   if (!parent) return;
@@ -68,16 +68,7 @@ void PanelWall::ScreenButtonProc(int n) {
 }
 
 void PanelWall::SetMoveButton(const MoveButtonInfo& info) {
-  m_LeftNo = info.leftNo;
-  m_RightNo = info.rightNo;
-  m_BackNo = info.backNo;
-  m_OnEventBack = info.onEventBack;
-  m_EventNo = info.eventNo;
-  m_EventBackNo = info.eventBackNo;
-  m_OnBeforeBack = info.onBeforeBack;
-  m_OnBackSendMessage = info.onBackSendMessage;
-  m_BackSendTag = info.backSendTag;
-  m_BackSendMessage = info.backSendMessage;
+  m_MoveButtonInfo = info;
   GameState& gs = ApplicationController::Shared();
   // The table keeps the first way in: an existing entry is never overwritten.
   if (info.onBeforeBack && gs.moveScreenButton != Const::MoveScreenButton::BACK &&
@@ -87,13 +78,13 @@ void PanelWall::SetMoveButton(const MoveButtonInfo& info) {
 }
 
 void PanelWall::SetBackButton(int screenNo) {
-  m_BackNo = screenNo;
+  m_MoveButtonInfo.backNo = screenNo;
 }
 
 void PanelWall::DispMoveButton() {
-  engine::SetActive(m_LeftButtonObj, m_LeftNo != 0);
-  engine::SetActive(m_RightButtonObj, m_RightNo != 0);
-  engine::SetActive(m_BackButtonObj, m_BackNo != 0);
+  engine::SetActive(m_LeftButtonObj, m_MoveButtonInfo.leftNo != 0);
+  engine::SetActive(m_RightButtonObj, m_MoveButtonInfo.rightNo != 0);
+  engine::SetActive(m_BackButtonObj, m_MoveButtonInfo.backNo != 0);
 }
 
 void PanelWall::UnDispMoveButton() {
@@ -116,25 +107,29 @@ void PanelWall::DispScreen() {
 }
 
 void PanelWall::OnLeftButton() {
-  if (ApplicationController::Shared().onMoveLock || m_LeftNo == 0) return;
-  ScreenButtonProc(m_LeftNo);
+  const int target = m_MoveButtonInfo.leftNo;
+  if (ApplicationController::Shared().onMoveLock || target == 0) return;
+  ScreenButtonProc(target);
 }
 
 void PanelWall::OnRightButton() {
-  if (ApplicationController::Shared().onMoveLock || m_RightNo == 0) return;
-  ScreenButtonProc(m_RightNo);
+  const int target = m_MoveButtonInfo.rightNo;
+  if (ApplicationController::Shared().onMoveLock || target == 0) return;
+  ScreenButtonProc(target);
 }
 
 void PanelWall::OnBackButton() {
   GameState& gs = ApplicationController::Shared();
-  if (gs.onMoveLock || m_BackNo == 0) return;
+  const MoveButtonInfo& info = m_MoveButtonInfo;
+  if (gs.onMoveLock || info.backNo == 0) return;
   gs.moveScreenButton = Const::MoveScreenButton::BACK;
-  if (m_OnBackSendMessage) SendToTag(m_BackSendTag, m_BackSendMessage);
-  int target = m_BackNo;
-  if (m_OnEventBack && IsEventOn(gs, m_EventNo)) {
-    target = m_EventBackNo;
+  // The rules are read after the message: its receiver may still change them ("SetBackButton").
+  if (info.onBackSendMessage) SendToTag(info.backSendTag, info.backSendMessage);
+  int target = info.backNo;
+  if (info.onEventBack && IsEventOn(gs, info.eventNo)) {
+    target = info.eventBackNo;
   } else if (auto it = backScreenTable.find(gs.nowScreenNo);
-             m_OnBeforeBack && it != backScreenTable.end()) {
+             info.onBeforeBack && it != backScreenTable.end()) {
     target = it->second;
     backScreenTable.erase(it);
   }

@@ -17,16 +17,9 @@ class PanelWall : public engine::Component {
   engine::ObjectRef m_LeftButtonObj;
   engine::ObjectRef m_RightButtonObj;
   engine::ObjectRef m_BackButtonObj;
-  int m_LeftNo = 0;
-  int m_RightNo = 0;
-  int m_BackNo = 0;
-  bool m_OnEventBack = false;
-  int m_EventNo = 0;
-  int m_EventBackNo = 0;
-  bool m_OnBeforeBack = false;
-  bool m_OnBackSendMessage = false;
-  std::string m_BackSendTag;
-  std::string m_BackSendMessage;
+  // The current screen's targets and back rules, as its controller handed them over; a target
+  // of 0 has no button.
+  MoveButtonInfo m_MoveButtonInfo;
   // Screen number to the screen it was first entered from.
   std::map<int, int> backScreenTable;
 

@@ -8,7 +8,6 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/StateQueries.h"
 #include "game/core/Tags.h"
-#include "game/navigation/MoveButtonInfo.h"
 #include "game/navigation/NavigationMessages.h"
 #include "game/navigation/SetCameraPos.h"
 #include "game/ui/UIMessages.h"
@@ -24,18 +23,7 @@ void ScreenController::Start() {
   if (m_OnSaveEvent) gs.SaveEventInfoProc(world().store(), m_SaveEventNo);
   if (m_OnSaveEvent2) gs.SaveEventInfoProc(world().store(), m_SaveEventNo2);
 
-  MoveButtonInfo info;
-  info.leftNo = m_LeftScreenNo;
-  info.rightNo = m_RightScreenNo;
-  info.backNo = m_BackScreenNo;
-  info.onEventBack = m_OnEventBack;
-  info.eventNo = m_EventNo;
-  info.eventBackNo = m_EventBackScreenNo;
-  info.onBeforeBack = m_OnBeforeBack;
-  info.onBackSendMessage = m_OnBackSendMessage;
-  info.backSendTag = m_BackSendTag;
-  info.backSendMessage = m_BackSendMessage;
-  SendToTag(tags::PanelWall, msgs::SetMoveButton, info);
+  SendToTag(tags::PanelWall, msgs::SetMoveButton, m_MoveButtonInfo);
 
   m_CameraInfo = SetCameraPos::ScreenPos(world(), gs.nowScreenNo);
   m_OnMove = false;
@@ -116,7 +104,7 @@ void ScreenController::MoveEnd() {
       SendToTag(tag, m_OnMoveEndSendMessage);
   }
   if (m_OnMoveEndSendMessageObj2) SendToTag(m_OnMoveEndSendTag2, m_OnMoveEndSendMessage2);
-  if (m_LeftScreenNo != 0 || m_RightScreenNo != 0 || m_BackScreenNo != 0) gs.onMoveLock = false;
+  if (m_MoveButtonInfo.HasButton()) gs.onMoveLock = false;
 
   const auto on = [&gs](int e) { return IsEventOn(gs, e); };
   const auto allSet = [&on](const std::vector<int>& events) {

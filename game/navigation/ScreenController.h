@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/tween/TweenRef.h"
+#include "game/navigation/MoveButtonInfo.h"
 #include "game/navigation/ScreenCameraInfo.h"
 
 namespace engine {
@@ -18,16 +19,11 @@ namespace game {
 // camera to the screen's view and, when the move ends, runs the screen's arrival actions.
 class ScreenController : public engine::Component {
  public:
-  int m_LeftScreenNo = 0;
-  int m_RightScreenNo = 0;
-  int m_BackScreenNo = 0;
-  bool m_OnBeforeBack = false;
-  bool m_OnEventBack = false;
-  int m_EventNo = 0;
-  int m_EventBackScreenNo = 0;
-  bool m_OnBackSendMessage = false;
-  std::string m_BackSendTag;
-  std::string m_BackSendMessage;
+  // Where the panel's buttons lead from this screen, and its back rules: authored as
+  // m_LeftScreenNo, m_RightScreenNo, m_BackScreenNo, m_OnBeforeBack, m_OnEventBack, m_EventNo,
+  // m_EventBackScreenNo, m_OnBackSendMessage, m_BackSendTag and m_BackSendMessage, and handed to
+  // the panel whole on arrival.
+  MoveButtonInfo m_MoveButtonInfo;
   bool m_OnSaveEvent = false;
   int m_SaveEventNo = 0;
   bool m_OnSaveEvent2 = false;
@@ -105,16 +101,18 @@ class Screen734 : public ScreenController {
 template <class T>
 void ScreenController::DescribeScreen(engine::TypeBuilder<T>& b) {
   using S = ScreenController;
-  b.Field("m_LeftScreenNo", &S::m_LeftScreenNo)
-      .Field("m_RightScreenNo", &S::m_RightScreenNo)
-      .Field("m_BackScreenNo", &S::m_BackScreenNo)
-      .Field("m_OnBeforeBack", &S::m_OnBeforeBack)
-      .Field("m_OnEventBack", &S::m_OnEventBack)
-      .Field("m_EventNo", &S::m_EventNo)
-      .Field("m_EventBackScreenNo", &S::m_EventBackScreenNo)
-      .Field("m_OnBackSendMessage", &S::m_OnBackSendMessage)
-      .Field("m_BackSendTag", &S::m_BackSendTag)
-      .Field("m_BackSendMessage", &S::m_BackSendMessage)
+  using M = MoveButtonInfo;
+  constexpr auto nav = &S::m_MoveButtonInfo;
+  b.Field("m_LeftScreenNo", nav, &M::leftNo)
+      .Field("m_RightScreenNo", nav, &M::rightNo)
+      .Field("m_BackScreenNo", nav, &M::backNo)
+      .Field("m_OnBeforeBack", nav, &M::onBeforeBack)
+      .Field("m_OnEventBack", nav, &M::onEventBack)
+      .Field("m_EventNo", nav, &M::eventNo)
+      .Field("m_EventBackScreenNo", nav, &M::eventBackNo)
+      .Field("m_OnBackSendMessage", nav, &M::onBackSendMessage)
+      .Field("m_BackSendTag", nav, &M::backSendTag)
+      .Field("m_BackSendMessage", nav, &M::backSendMessage)
       .Field("m_OnSaveEvent", &S::m_OnSaveEvent)
       .Field("m_SaveEventNo", &S::m_SaveEventNo)
       .Field("m_OnSaveEvent2", &S::m_OnSaveEvent2)

@@ -40,9 +40,9 @@ TEST(Title, StartBeginsANewGameOnScreen100) {
   EXPECT_TRUE(game.Shown("UICanvas/Game"));
   EXPECT_TRUE(game.Exists("UICanvas/PanelWall/ScreenLayers/Screen100"));
 
-  EXPECT_EQ(Panel(game).m_LeftNo, 400);
-  EXPECT_EQ(Panel(game).m_RightNo, 200);
-  EXPECT_EQ(Panel(game).m_BackNo, 0);
+  EXPECT_EQ(Panel(game).m_MoveButtonInfo.leftNo, 400);
+  EXPECT_EQ(Panel(game).m_MoveButtonInfo.rightNo, 200);
+  EXPECT_EQ(Panel(game).m_MoveButtonInfo.backNo, 0);
   EXPECT_TRUE(game.Shown(kMoveButtons + "LeftButton"));
   EXPECT_TRUE(game.Shown(kMoveButtons + "RightButton"));
   EXPECT_FALSE(game.Shown(kMoveButtons + "BackButton"));

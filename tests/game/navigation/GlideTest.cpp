@@ -42,7 +42,7 @@ TEST_F(Glide, IgnoresPanelButtonsTapAreasAndTheMenuWhileItRuns) {
   ASSERT_TRUE(game.Tap(kRightButton).pressed);
   game.Frames(1);
   ASSERT_EQ(State().nowScreenNo, 200);
-  ASSERT_EQ(Panel().m_LeftNo, 100);
+  ASSERT_EQ(Panel().m_MoveButtonInfo.leftNo, 100);
   game.ClearMessages();
 
   // The tap area is on screen and takes the finger, but the lock makes it do nothing.

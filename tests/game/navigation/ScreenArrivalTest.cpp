@@ -42,7 +42,7 @@ TEST_P(SafeDoor, SwitchesToTheOpenSafeOnlyWithBothEventsAndThenNeverShowsItsButt
   EXPECT_EQ(backShownOnTheDoor, !switches);
   EXPECT_FALSE(State().onMoveLock);
   EXPECT_TRUE(game.Shown(kBackButton));
-  EXPECT_EQ(Panel().m_BackNo, 310);
+  EXPECT_EQ(Panel().m_MoveButtonInfo.backNo, 310);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, SafeDoor,

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "game/navigation/PanelWall.h"
 #include "game/navigation/SetCameraPos.h"
 #include "tests/game/flow/GameDriver.h"
 
@@ -76,6 +78,27 @@ TEST_F(ShellScreen, ArrivalStepsWaitGlideAndEndStepsOnTime) {
   game.SendToTag("PanelWall", "OnBackButton");
   EXPECT_EQ(ToRoom("LeftRoom"), 1);
   EXPECT_EQ(game.state().nowScreenNo, 100);
+}
+
+// The screen's authored navigation reaches the panel whole: every one of its ten fields.
+TEST_F(ShellScreen, ThePanelKeepsTheNavigationRecordAsTheScreenAuthoredIt) {
+  Arrive(115);
+  const PanelWall& panel = *game.world().FindWithTag("PanelWall")->GetComponent<PanelWall>();
+  const std::string authored =
+      "left=111 right=112 back=100 eventBack=40:113 beforeBack "
+      "backMessage=RoomController:LeftShelf";
+  EXPECT_EQ(panel.m_MoveButtonInfo.Describe(), authored);
+  const auto& seen = game.messages();
+  const auto sent = std::find_if(seen.begin(), seen.end(), [](const test::SeenMessage& m) {
+    return m.message == "SetMoveButton" && m.delivered;
+  });
+  ASSERT_NE(sent, seen.end());
+  EXPECT_EQ(sent->arg, authored);
+
+  game.state().eventInfo[40] = true;
+  game.SendToTag("PanelWall", "OnBackButton");
+  EXPECT_EQ(ToRoom("LeftShelf"), 1);
+  EXPECT_EQ(game.state().nowScreenNo, 113);
 }
 
 TEST_F(ShellScreen, LeavingMidGlideStopsItWithoutEndStepsButSaysGoodbye) {
