@@ -1,5 +1,8 @@
 #include "game/ui/UIController.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/animation/ObjectTweens.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Math.h"
@@ -219,9 +222,15 @@ void UIController::UnDispMenuButton() {
 
 void UIController::ShowGimmickUnits(bool shown) {
   if (!m_PanelWallCanvasObj) return;
-  for (const auto& layer : m_PanelWallCanvasObj->children())
-    for (const auto& unit : layer->children())
-      if (unit->CompareTag(tags::UnitShikake)) unit->SetActive(shown);
+  // A unit's OnEnable or OnDisable may destroy objects or add children, so the walk goes over
+  // copies that keep every object alive, and skips what was destroyed on the way.
+  const std::vector<std::shared_ptr<engine::GameObject>> layers = m_PanelWallCanvasObj->children();
+  for (const auto& layer : layers) {
+    if (layer->destroyed()) continue;
+    const std::vector<std::shared_ptr<engine::GameObject>> units = layer->children();
+    for (const auto& unit : units)
+      if (!unit->destroyed() && unit->CompareTag(tags::UnitShikake)) unit->SetActive(shown);
+  }
 }
 
 void UIController::UnDispMenuButtonForZoomBoard() {

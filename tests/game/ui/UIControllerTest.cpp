@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/TypeInfo.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Const.h"
 #include "game/items/ItemRecords.h"
@@ -266,6 +270,73 @@ TEST_F(ShellBoards, ZoomAndHintModesHideThePlayAndBringItBack) {
   game.SendToTag("UIController", "UnDispHintUI");
   EXPECT_TRUE(game.Shown("UICanvas/Game"));
   EXPECT_TRUE(game.Shown(layer));
+}
+
+// A gimmick unit that changes its layer when it is shown or hidden: it destroys itself, or it
+// adds a unit beside itself.
+class RestlessUnit : public engine::Component {
+ public:
+  bool armed = false;
+  bool goesWhenHidden = false;
+  bool goesWhenShown = false;
+  bool spawns = false;
+
+  void OnEnable() override { React(goesWhenShown); }
+  void OnDisable() override { React(goesWhenHidden); }
+
+ private:
+  void React(bool goes) {
+    if (!armed) return;
+    if (goes) world().Destroy(&gameObject());
+    if (spawns) world().CreateObject("Spawned", gameObject().parent())->SetTag("UnitShikake");
+  }
+};
+
+TEST_F(ShellBoards, GimmickUnitsMayDestroyThemselvesOrAddUnitsWhileShownOrHidden) {
+  static const engine::TypeInfo restless{.name = "RestlessUnit",
+                                         .create = [] { return std::make_unique<RestlessUnit>(); }};
+  const std::string layerPath = "UICanvas/PanelWall/ScreenLayers/Screen200";
+  game.SendToTag("UIController", "StartNewGame");
+  game.state().eventInfo[22] = true;  // screen 200 stays, with its gimmick unit
+  game.SendToTag("PanelWall", "OnScreenButton", 200);
+  ASSERT_TRUE(game.Settle());
+
+  engine::GameObject& layer = game.Object(layerPath);
+  const auto addUnit = [&](const char* name) {
+    auto unit = game.world().CreateObject(name, &layer);
+    unit->SetTag("UnitShikake");
+    auto* c = static_cast<RestlessUnit*>(unit->AddComponent(restless));
+    c->armed = true;
+    return std::pair{unit, c};
+  };
+  auto [goesHidden, a] = addUnit("GoesWhenHidden");
+  a->goesWhenHidden = true;
+  auto [goesShown, b] = addUnit("GoesWhenShown");
+  b->goesWhenShown = true;
+  auto [spawner, c] = addUnit("Spawner");
+  c->spawns = true;
+  auto [plain, d] = addUnit("Plain");
+  const auto spawned = [&layer] {
+    return std::count_if(layer.children().begin(), layer.children().end(),
+                         [](const auto& o) { return o->name() == "Spawned"; });
+  };
+
+  game.SendToTag("UIController", "UnDispMenuButtonForZoomBoard");
+  EXPECT_TRUE(goesHidden->destroyed());
+  EXPECT_FALSE(game.Object(layerPath + "/Unit").activeSelf());
+  for (const auto* unit : {goesShown.get(), spawner.get(), plain.get()})
+    EXPECT_FALSE(unit->activeSelf()) << unit->name();
+  EXPECT_EQ(spawned(), 1);
+
+  game.SendToTag("UIController", "DispMenuButtonForZoomBoard");
+  EXPECT_TRUE(goesShown->destroyed());
+  for (const auto* unit : {spawner.get(), plain.get()})
+    EXPECT_TRUE(unit->activeSelf()) << unit->name();
+  EXPECT_TRUE(game.Shown(layerPath + "/Unit"));
+  EXPECT_EQ(spawned(), 2);
+  EXPECT_EQ(layer.FindChild("GoesWhenHidden"), nullptr);
+  EXPECT_EQ(layer.FindChild("GoesWhenShown"), nullptr);
+  game.Frames(1);
 }
 
 }  // namespace
