@@ -29,7 +29,8 @@ TweenerPtr PunchScaleTweener(GameObject& object, const glm::vec3& punch, float s
                              float elasticity) {
   GameObject* o = &object;
   return TweenPunch([o] { return o->localScale; }, [o](const glm::vec3& s) { o->localScale = s; },
-                    punch, seconds, vibrato, elasticity);
+                    punch, seconds, vibrato, elasticity,
+                    object.world().tweens().PunchGroupOf(object.Self(), &object.localScale));
 }
 
 TweenerPtr ColorTweener(Graphic& graphic, const Color& to, float seconds) {

@@ -20,6 +20,7 @@ TweenerPtr LocalMoveTweener(GameObject& object, const glm::vec3& to, float secon
 TweenerPtr LocalMoveYTweener(GameObject& object, float toY, float seconds);
 TweenerPtr LocalRotateTweener(GameObject& object, const glm::vec3& toEuler, float seconds,
                               RotateMode mode = RotateMode::Shortest);
+// Punches of one object's scale that overlap bring it back to the scale it had before the first.
 TweenerPtr PunchScaleTweener(GameObject& object, const glm::vec3& punch, float seconds, int vibrato,
                              float elasticity);
 TweenerPtr ColorTweener(Graphic& graphic, const Color& to, float seconds);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/PunchTweener.h"
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,22 @@ std::size_t TweenManager::ActiveCount() const {
   return static_cast<std::size_t>(
       std::count_if(tweens_.begin(), tweens_.end(),
                     [](const std::shared_ptr<Tween>& tween) { return tween->IsActive(); }));
+}
+
+std::shared_ptr<PunchGroup> TweenManager::PunchGroupOf(const std::shared_ptr<const void>& owner,
+                                                       const void* target) {
+  // Groups die with their last punch; their entries go the next time a group is asked for.
+  std::erase_if(punchGroups_, [](const auto& entry) {
+    return entry.second.group.expired() || entry.second.owner.expired();
+  });
+  PunchGroupEntry& entry = punchGroups_[target];
+  std::shared_ptr<PunchGroup> group = entry.group.lock();
+  const bool sameOwner = !entry.owner.owner_before(owner) && !owner.owner_before(entry.owner);
+  if (!group || !sameOwner) {
+    group = std::make_shared<PunchGroup>();
+    entry = PunchGroupEntry{owner, group};
+  }
+  return group;
 }
 
 }  // namespace engine

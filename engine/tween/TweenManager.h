@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRef.h"
 
 namespace engine {
+
+struct PunchGroup;
 
 // Owns the game's running tweens and advances them once per frame. Tweens that finish or are
 // killed are released at the end of the Update that sees them end, never while callbacks run.
@@ -30,9 +33,19 @@ class TweenManager {
   // Tweens created by completion callbacks while this runs are left alive.
   void KillAll(bool complete = false);
   std::size_t ActiveCount() const;
+  // The group that punches of the value at `target`, a part of `owner`, share while any of them
+  // lives, so that punches begun while others run return the value to where it was before all
+  // of them. A later owner at the same address gets a group of its own.
+  std::shared_ptr<PunchGroup> PunchGroupOf(const std::shared_ptr<const void>& owner,
+                                           const void* target);
 
  private:
+  struct PunchGroupEntry {
+    std::weak_ptr<const void> owner;
+    std::weak_ptr<PunchGroup> group;
+  };
   std::vector<std::shared_ptr<Tween>> tweens_;
+  std::unordered_map<const void*, PunchGroupEntry> punchGroups_;
   bool updating_ = false;
 };
 

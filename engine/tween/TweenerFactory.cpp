@@ -39,9 +39,10 @@ TweenerPtr TweenRotationBy(std::function<glm::quat()> get,
 }
 
 TweenerPtr TweenPunch(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
-                      glm::vec3 punch, float seconds, int vibrato, float elasticity) {
+                      glm::vec3 punch, float seconds, int vibrato, float elasticity,
+                      std::shared_ptr<PunchGroup> group) {
   return std::make_unique<PunchTweener>(std::move(get), std::move(set), punch, seconds, vibrato,
-                                        elasticity);
+                                        elasticity, std::move(group));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -10,6 +11,8 @@
 #include "engine/tween/Tweener.h"
 
 namespace engine {
+
+struct PunchGroup;
 
 // Factories for the tweeners game code animates with. Each reads its start value through `get`
 // when its step begins (after any delay), not when it is made, so a move queued after another
@@ -30,8 +33,10 @@ TweenerPtr TweenRotationBy(std::function<glm::quat()> get,
                            std::function<void(const glm::quat&)> set, glm::vec3 byEulerDegrees,
                            float seconds);
 // Swings towards start + punch and back, `vibrato` swings, ending exactly at the start.
-// `elasticity` 0..1 scales the swings to the far side of the start.
+// `elasticity` 0..1 scales the swings to the far side of the start. Punches of one `group`
+// overlap without shifting the value (see PunchGroup).
 TweenerPtr TweenPunch(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set,
-                      glm::vec3 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
+                      glm::vec3 punch, float seconds, int vibrato = 10, float elasticity = 1.0f,
+                      std::shared_ptr<PunchGroup> group = nullptr);
 
 }  // namespace engine
