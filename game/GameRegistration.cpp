@@ -76,7 +76,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
 void RegisterContentChecks(engine::ContentLibrary& content) {
   content.AddDataValidator(SetCameraPos::kTableName, &SetCameraPos::Validate);
   content.AddDataValidator(RoomItemSize::kTableName, &RoomItemSize::Validate);
-  content.AddContentCheck(&CheckScreenLinks);
+  AddScreenLinkChecks(content);
   AddAuthoredMessageCheck(content);
 }
 

@@ -1,98 +1,138 @@
 #include "game/navigation/ScreenLinkCheck.h"
 
+#include <charconv>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Const.h"
+#include "game/navigation/ScreenButtons.h"
+#include "game/navigation/ScreenController.h"
 #include "game/navigation/SetCameraPos.h"
 
 namespace game {
 namespace {
 
-// The fields that hold a screen number to move to, by component type.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& LinkFields() {
-  static const std::vector<std::string> screenFields = {"m_LeftScreenNo",
-                                                        "m_RightScreenNo",
-                                                        "m_BackScreenNo",
-                                                        "m_EventBackScreenNo",
-                                                        "m_OnMoveEndChangeScreenNo",
-                                                        "m_OnSwitchScreenNo",
-                                                        "m_OnSwitchBeforeEventScreenNo"};
-  static const std::vector<std::pair<std::string, std::vector<std::string>>> fields = {
-      {"ScreenController", screenFields},
-      {"Screen734", screenFields},
-      {"ScreenButton",
-       {"m_ScreenNo", "m_ChangeScreenNo", "m_ChangeScreenNo2", "m_ChangeScreenNo3",
-        "m_UseItemScreenNo"}},
-      {"BackButton", {"m_ScreenNo", "m_EventScreenNo"}},
-  };
-  return fields;
-}
+constexpr std::string_view kScreenPrefix = "Screen/Screen";
+
+// The views the game shows outside the screens, with what shows them.
+constexpr std::pair<int, const char*> kFixedViews[] = {
+    {Const::CameraPos::TITLE, "the title"},
+    {Const::CameraPos::CLEAR, "the clear"},
+    {Const::CameraPos::CLEAR2, "the second clear"},
+};
 
 struct Link {
-  std::string objectPath;
-  std::string field;
+  const char* field;
   int screen;
 };
 
-// Walks an object entry and its children for the screen numbers its components lead to.
-void CollectLinks(const engine::Data& entry, const std::string& parentPath,
-                  std::vector<Link>& out) {
-  if (!entry.IsTable()) return;
-  const std::string& name = entry["name"].AsString();
-  const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-  for (const engine::Data& c : entry["components"].AsList()) {
-    const std::string& type = c["type"].AsString();
-    for (const auto& [componentType, fields] : LinkFields()) {
-      if (type != componentType) continue;
-      for (const std::string& f : fields) {
-        const engine::Data& v = c[f];
-        if (v.IsInteger() && v.AsInteger() != 0)
-          out.push_back(Link{path, type + "." + f, static_cast<int>(v.AsInteger())});
-      }
+// The screen numbers a component leads to, by its authored field; 0 leads nowhere.
+std::vector<Link> LinksOf(const engine::Component& c) {
+  if (const auto* s = dynamic_cast<const ScreenController*>(&c)) {
+    const MoveButtonInfo& nav = s->m_MoveButtonInfo;
+    return {{"m_LeftScreenNo", nav.leftNo},
+            {"m_RightScreenNo", nav.rightNo},
+            {"m_BackScreenNo", nav.backNo},
+            {"m_EventBackScreenNo", nav.eventBackNo},
+            {"m_OnMoveEndChangeScreenNo", s->m_OnMoveEndChangeScreenNo},
+            {"m_OnSwitchScreenNo", s->m_OnSwitchScreenNo},
+            {"m_OnSwitchBeforeEventScreenNo", s->m_OnSwitchBeforeEventScreenNo}};
+  }
+  if (const auto* b = dynamic_cast<const ScreenButton*>(&c)) {
+    return {{"m_ScreenNo", b->m_ScreenNo},
+            {"m_ChangeScreenNo", b->m_ChangeScreenNo},
+            {"m_ChangeScreenNo2", b->m_ChangeScreenNo2},
+            {"m_ChangeScreenNo3", b->m_ChangeScreenNo3},
+            {"m_UseItemScreenNo", b->m_UseItemScreenNo}};
+  }
+  if (const auto* b = dynamic_cast<const BackButton*>(&c))
+    return {{"m_ScreenNo", b->m_ScreenNo}, {"m_EventScreenNo", b->m_EventScreenNo}};
+  return {};
+}
+
+// The object's path from the root of its tree, as errors name objects.
+std::string PathFrom(const engine::GameObject& root, const engine::GameObject& object) {
+  std::string path = object.name();
+  for (const engine::GameObject* o = &object; o != &root && o->parent();) {
+    o = o->parent();
+    path = o->name() + "/" + path;
+  }
+  return path;
+}
+
+void CheckLinksIn(const engine::ContentLibrary& content, const std::string& file,
+                  const engine::GameObject& root, const engine::GameObject& object,
+                  std::vector<engine::ContentError>& errors) {
+  for (const auto& component : object.components())
+    for (const Link& link : LinksOf(*component)) {
+      if (link.screen == 0) continue;
+      const std::string target = std::string(kScreenPrefix) + std::to_string(link.screen);
+      if (content.HasTemplate(target)) continue;
+      errors.push_back({file, PathFrom(root, object), component->type().name + "." + link.field,
+                        "leads to screen " + std::to_string(link.screen) +
+                            ", which has no template \"" + target + "\""});
+    }
+  for (const auto& child : object.children()) CheckLinksIn(content, file, root, *child, errors);
+}
+
+void CheckScreensAndViews(engine::ContentLibrary& content,
+                          std::vector<engine::ContentError>& errors) {
+  const std::vector<std::string> names = content.TemplateNames("Screen");
+  const engine::Data* cameras = content.GetData(SetCameraPos::kTableName);
+  const auto shown = [&content](const std::filesystem::path& file) {
+    return file.lexically_relative(content.root().parent_path()).string();
+  };
+  const std::string cameraFile = shown(content.DataFile(SetCameraPos::kTableName));
+  if (!cameras) {
+    // Content without screens and without the table is not a room; anything else needs it.
+    if (!names.empty()) errors.push_back({cameraFile, "", "", "the camera table is missing"});
+    return;
+  }
+  std::set<int> views;
+  for (const engine::Data& row : (*cameras)["sheets"][0]["list"].AsList())
+    if (row["screen"].IsInteger()) views.insert(static_cast<int>(row["screen"].AsInteger()));
+
+  for (const auto& [view, shownBy] : kFixedViews)
+    if (!views.count(view))
+      errors.push_back(
+          {cameraFile, "", "screen",
+           "no camera view " + std::to_string(view) + ", which " + shownBy + " shows"});
+  for (const std::string& name : names) {
+    if (name.rfind(kScreenPrefix, 0) != 0) continue;  // a part the screens include
+    const std::optional<int> screen = ScreenNumberOf(name);
+    if (!screen) {
+      errors.push_back({shown(content.TemplateFile(name)), "", "",
+                        "a screen template is named Screen/Screen<number>"});
+    } else if (!views.count(*screen)) {
+      errors.push_back(
+          {cameraFile, "", "screen", "no camera view for screen " + std::to_string(*screen)});
     }
   }
-  for (const engine::Data& child : entry["children"].AsList()) CollectLinks(child, path, out);
 }
 
 }  // namespace
 
-void CheckScreenLinks(engine::ContentLibrary& content, std::vector<engine::ContentError>& errors) {
-  const engine::Data* cameras = content.GetData(SetCameraPos::kTableName);
-  std::set<int> cameraRows;
-  if (cameras)
-    for (const engine::Data& row : (*cameras)["sheets"][0]["list"].AsList())
-      if (row["screen"].IsInteger()) cameraRows.insert(static_cast<int>(row["screen"].AsInteger()));
-  const std::string cameraFile = content.DataFile(SetCameraPos::kTableName)
-                                     .lexically_relative(content.root().parent_path())
-                                     .string();
+std::optional<int> ScreenNumberOf(std::string_view templateName) {
+  if (templateName.substr(0, kScreenPrefix.size()) != kScreenPrefix) return std::nullopt;
+  const std::string_view digits = templateName.substr(kScreenPrefix.size());
+  if (digits.empty() || digits.front() < '1' || digits.front() > '9') return std::nullopt;
+  int screen = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), screen);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return screen;
+}
 
-  for (const std::string& name : content.TemplateNames("Screen")) {
-    const auto file = content.TemplateFile(name);
-    const std::string shown = file.lexically_relative(content.root().parent_path()).string();
-    const engine::Data* entry = content.LoadFile(file);
-    if (!entry) continue;  // the syntax error is reported by the checker itself
-    const std::string prefix = "Screen/Screen";
-    if (name.rfind(prefix, 0) == 0) {
-      try {
-        const int screen = std::stoi(name.substr(prefix.size()));
-        if (!cameraRows.count(screen))
-          errors.push_back(
-              {cameraFile, "", "screen", "no camera view for screen " + std::to_string(screen)});
-      } catch (const std::exception&) {
-        errors.push_back({shown, "", "", "a screen template is named Screen/Screen<number>"});
-      }
-    }
-    std::vector<Link> links;
-    CollectLinks(*entry, "", links);
-    for (const Link& l : links) {
-      const std::string target = prefix + std::to_string(l.screen);
-      if (!content.HasTemplate(target))
-        errors.push_back({shown, l.objectPath, l.field,
-                          "leads to screen " + std::to_string(l.screen) +
-                              ", which has no template \"" + target + "\""});
-    }
-  }
+void AddScreenLinkChecks(engine::ContentLibrary& content) {
+  content.AddTreeCheck([&content](const std::string& file, const engine::GameObject& root,
+                                  std::vector<engine::ContentError>& errors) {
+    CheckLinksIn(content, file, root, root, errors);
+  });
+  content.AddContentCheck(&CheckScreensAndViews);
 }
 
 }  // namespace game
