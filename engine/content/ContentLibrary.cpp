@@ -1,11 +1,13 @@
 #include "engine/content/ContentLibrary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -21,8 +23,13 @@ Data FromJson(const nlohmann::json& j) {
       return Data::Bool(j.get<bool>());
     case nlohmann::json::value_t::number_integer:
       return Data::Integer(j.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned:
-      return Data::Integer(static_cast<std::int64_t>(j.get<std::uint64_t>()));
+    case nlohmann::json::value_t::number_unsigned: {
+      // Beyond what an integer holds the value stays a (rounded) number, so that the field
+      // that reads it reports it out of range rather than seeing it wrap to a negative one.
+      const std::uint64_t u = j.get<std::uint64_t>();
+      if (std::in_range<std::int64_t>(u)) return Data::Integer(static_cast<std::int64_t>(u));
+      return Data::Number(static_cast<double>(u));
+    }
     case nlohmann::json::value_t::number_float:
       return Data::Number(j.get<double>());
     case nlohmann::json::value_t::string:

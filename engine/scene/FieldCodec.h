@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -17,16 +21,51 @@ namespace engine {
 template <class T, class Enable = void>
 struct FieldCodec;
 
-template <>
-struct FieldCodec<int> {
-  static const char* TypeName() { return "int"; }
-  static bool Read(const Data& d, int& out, std::string& error) {
-    if (!d.IsInteger()) {
-      error = "expected an int, found " + d.TypeName();
+namespace detail {
+// "int", "unsigned int", "int64", "uint8" and so on.
+template <class T>
+std::string IntegerTypeName() {
+  if constexpr (sizeof(T) == 4) return std::is_signed_v<T> ? "int" : "unsigned int";
+  return (std::is_signed_v<T> ? "int" : "uint") + std::to_string(8 * sizeof(T));
+}
+// The type's name after "a" or "an", as messages say it.
+inline std::string WithArticle(const std::string& name) {
+  return (name.rfind("uint", 0) == 0 ? "a " : "an ") + name;
+}
+}  // namespace detail
+
+// Whole numbers of every size up to 64-bit signed. A value the type cannot hold is an error,
+// never cut to fit: 4294967396 is no int, -1 no unsigned int, 2.5 no whole number.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+                                      (std::is_signed_v<T> || sizeof(T) < 8)>> {
+  static std::string TypeName() { return detail::IntegerTypeName<T>(); }
+  static bool Read(const Data& d, T& out, std::string& error) {
+    using Limits = std::numeric_limits<T>;
+    const auto outOfRange = [&error](const std::string& value) {
+      error = value + " is out of range for " + detail::WithArticle(TypeName()) + " (" +
+              std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()) + ")";
+      return false;
+    };
+    if (d.IsInteger()) {
+      const std::int64_t v = d.AsInteger();
+      if (!std::in_range<T>(v)) return outOfRange(std::to_string(v));
+      out = static_cast<T>(v);
+      return true;
+    }
+    if (d.IsNumber()) {
+      const double v = d.AsNumber();
+      const bool whole = std::isfinite(v) && std::trunc(v) == v;
+      // Whole numbers written beyond what the content reader keeps exactly arrive as numbers.
+      if (whole &&
+          (v < static_cast<double>(Limits::min()) || v > static_cast<double>(Limits::max())))
+        return outOfRange(d.ToText());
+      error = "expected " + detail::WithArticle(TypeName()) + ", found " +
+              (whole ? d.ToText() + " written with a decimal point" : "the fraction " + d.ToText());
       return false;
     }
-    out = static_cast<int>(d.AsInteger());
-    return true;
+    error = "expected " + detail::WithArticle(TypeName()) + ", found " + d.TypeName();
+    return false;
   }
 };
 

@@ -47,6 +47,11 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
       {"broken/templates/Faulty.json", "Faulty", "Ghost", "unknown component \"Ghost\""},
       {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Nope", "unknown field"},
       {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Speed", "expected a number"},
+      // Whole numbers that do not fit are reported, never cut to fit or wrapped.
+      {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Count",
+       "4294967396 is out of range for an int"},
+      {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Mask",
+       "is out of range for an unsigned int"},
       {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Target",
        "no object at path \"Missing/Path\""},
       {"broken/templates/Faulty.json", "Faulty", "Canvas.m_ScreenMatchMode", "\"Stretch\""},

@@ -16,13 +16,17 @@ class RefHolder : public Component {
   std::vector<ObjectRef> m_List;
   float m_Speed = 1.0f;
   std::string m_Label;
+  int m_Count = 0;
+  unsigned m_Mask = 0;
 
   static void Describe(TypeBuilder<RefHolder>& b) {
     b.Field("m_Target", &RefHolder::m_Target)
         .Field("m_Other", &RefHolder::m_Other)
         .Field("m_List", &RefHolder::m_List)
         .Field("m_Speed", &RefHolder::m_Speed)
-        .Field("m_Label", &RefHolder::m_Label);
+        .Field("m_Label", &RefHolder::m_Label)
+        .Field("m_Count", &RefHolder::m_Count)
+        .Field("m_Mask", &RefHolder::m_Mask);
   }
 };
 
