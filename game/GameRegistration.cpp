@@ -7,6 +7,7 @@
 #include "game/core/NowLoading.h"
 #include "game/core/SetCanvasScale.h"
 #include "game/core/TitleButtons.h"
+#include "game/gimmicks/DialUnits.h"
 #include "game/gimmicks/LockImageObj.h"
 #include "game/items/GetItemButton.h"
 #include "game/items/ItemCell.h"
@@ -71,6 +72,16 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UIController>("UIController");
   r.Register<MenuButton>("MenuButton");
   r.Register<LockImageObj>("LockImageObj");
+  // Gimmick units: rotary dials and levers
+  r.Register<UnitShikakeDial3>("UnitShikakeDial3");
+  r.Register<UnitShikakeDial4>("UnitShikakeDial4");
+  r.Register<UnitShikakeDial5>("UnitShikakeDial5");
+  r.Register<UnitShikakeDial6>("UnitShikakeDial6");
+  r.Register<UnitShikakeTokei2>("UnitShikakeTokei2");
+  r.Register<UnitShikakeKinkoDial>("UnitShikakeKinkoDial");
+  r.Register<UnitShikakeCrankHandle>("UnitShikakeCrankHandle");
+  r.Register<UnitShikakeSwitch5>("UnitShikakeSwitch5");
+  r.Register<UnitShikakeSwitch6>("UnitShikakeSwitch6");
 }
 
 void RegisterContentChecks(engine::ContentLibrary& content) {

@@ -49,4 +49,14 @@ Tween& NewTweenOn(GameObject& object) {
   return object.world().tweens().Create().BindTo(std::weak_ptr<const void>(object.Self()));
 }
 
+void ClaimProperty(Tween& tween, GameObject& object, ObjectProperty property) {
+  object.world().tweens().slots().Claim(&object, static_cast<std::uint32_t>(property), tween);
+}
+
+Tween& NewTweenOn(GameObject& object, ObjectProperty property) {
+  Tween& tween = NewTweenOn(object);
+  ClaimProperty(tween, object, property);
+  return tween;
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
@@ -28,5 +30,12 @@ TweenerPtr FieldOfViewTweener(Camera& camera, float to, float seconds);
 
 // A new tween on the object's world, bound to the object.
 Tween& NewTweenOn(GameObject& object);
+
+// The properties of an object a tween can drive, for claiming them (TweenSlots).
+enum class ObjectProperty : std::uint32_t { LocalPosition, LocalRotation, LocalScale, Color };
+// Makes `tween` the one that drives the property of the object, killing the one before.
+void ClaimProperty(Tween& tween, GameObject& object, ObjectProperty property);
+// A new tween bound to the object that has claimed the property.
+Tween& NewTweenOn(GameObject& object, ObjectProperty property);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRef.h"
+#include "engine/tween/TweenSlots.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ class TweenManager {
   // of them. A later owner at the same address gets a group of its own.
   std::shared_ptr<PunchGroup> PunchGroupOf(const std::shared_ptr<const void>& owner,
                                            const void* target);
+  // Which tween drives which property of which target (see TweenSlots).
+  TweenSlots& slots() { return slots_; }
 
  private:
   struct PunchGroupEntry {
@@ -47,6 +50,7 @@ class TweenManager {
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::unordered_map<const void*, PunchGroupEntry> punchGroups_;
   bool updating_ = false;
+  TweenSlots slots_;
 };
 
 }  // namespace engine
