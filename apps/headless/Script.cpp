@@ -7,6 +7,7 @@
 
 #include "apps/headless/RecordFields.h"
 #include "game/core/Const.h"
+#include "game/core/GameState.h"
 
 namespace headless {
 namespace {
@@ -230,7 +231,7 @@ class LineParser {
     const std::string_view what = at(1);
     for (std::string_view known :
          {"screen", "event", "item", "shown", "hidden", "store", "lock", "slot", "text", "position",
-          "size", "flag", "cell", "selected", "board"})
+          "size", "flag", "cell", "selected", "board", "gimmick", "rotation"})
       if (what == known) Recognised(what);
     if (what == "screen") {
       if (!Arity(3, 3, "expect screen N", error)) return std::nullopt;
@@ -347,13 +348,40 @@ class LineParser {
       if (!on) return std::nullopt;
       return ExpectFlagCommand{std::string(flag), *on};
     }
+    if (what == "gimmick") {
+      if (!Arity(5, 5, "expect gimmick ARRAY INDEX VALUE", error)) return std::nullopt;
+      // The names and lengths come from a record of our own: they are the same in every game.
+      game::GameState record;
+      for (const game::GimmickArrayView& array : record.GimmickArrays()) {
+        if (array.name != at(2)) continue;
+        const auto index = Index(3, static_cast<int>(array.values.size()), "the index", error);
+        if (!index) return std::nullopt;
+        const auto value = Number(4, "the value", error);
+        if (!value) return std::nullopt;
+        return ExpectGimmickCommand{std::string(array.name), *index, *value};
+      }
+      error = "unknown gimmick array " + Quoted(at(2));
+      return std::nullopt;
+    }
+    if (what == "rotation") {
+      if (!Arity(6, 6, "expect rotation PATH X Y Z", error)) return std::nullopt;
+      auto path = Path(2, error);
+      if (!path) return std::nullopt;
+      double angles[3] = {};
+      for (std::size_t i = 0; i < 3; ++i) {
+        const auto v = Signed(3 + i, "an angle", error);
+        if (!v) return std::nullopt;
+        angles[i] = *v;
+      }
+      return ExpectRotationCommand{std::move(*path), angles[0], angles[1], angles[2]};
+    }
     if (what == "record") {
       if (!Arity(4, SIZE_MAX, "expect record FIELD VALUE", error)) return std::nullopt;
       return ExpectRecordCommand{std::string(at(2)), RestOfLine(line_, words_, 3)};
     }
     error = "unknown expectation " + Quoted(what) +
             ", expected screen, event, item, shown, hidden, store, lock, slot, text, position, "
-            "size, flag, record, cell, selected or board";
+            "size, flag, record, cell, selected, board, gimmick or rotation";
     return std::nullopt;
   }
 

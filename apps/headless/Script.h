@@ -69,6 +69,15 @@ struct ExpectSizeCommand {
   double width = 0.0;
   double height = 0.0;
 };
+struct ExpectGimmickCommand {
+  std::string array;  // a gimmick state array of the game record, by name
+  int index = 0;
+  int value = 0;
+};
+struct ExpectRotationCommand {
+  ObjectPath target;
+  double x = 0.0, y = 0.0, z = 0.0;  // Euler angles of the local rotation, in degrees
+};
 struct ExpectRecordCommand {
   std::string field;  // a field of the record, see RecordValues
   std::string value;  // the rest of the line as written
@@ -96,7 +105,8 @@ using CommandAction =
                  ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
                  ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand,
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
-                 ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand>;
+                 ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand, ExpectGimmickCommand,
+                 ExpectRotationCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

@@ -1,5 +1,6 @@
 #include "apps/headless/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "apps/headless/Reports.h"
 #include "apps/headless/StoreProbe.h"
 #include "apps/headless/TapAim.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
@@ -245,6 +247,32 @@ std::optional<std::string> ScriptRunner::Do(const ExpectSizeCommand& command) {
     if (std::fabs(actual[i] - expected[i]) > kLayoutTolerance)
       return object->Path() + " is " + Numbers(actual) + " in size, expected " + Numbers(expected);
   return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectGimmickCommand& command) {
+  for (const game::GimmickArrayView& array : session_.state().GimmickArrays()) {
+    if (array.name != command.array) continue;
+    const int value = array.values[static_cast<std::size_t>(command.index)];
+    if (value == command.value) return std::nullopt;
+    return Mismatch(command.array + "[" + std::to_string(command.index) + "]", value,
+                    command.value);
+  }
+  return "unknown gimmick array " + command.array;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectRotationCommand& command) {
+  std::string failure;
+  const engine::GameObject* object = command.target.Resolve(session_.world(), failure);
+  if (!object) return failure;
+  // Orientations are compared, not angle triples: (0, 0, -45) and (0, 0, 315) are one turn.
+  const glm::vec3 wanted(command.x, command.y, command.z);
+  const float cosHalf = std::fabs(glm::dot(object->localRotation, engine::EulerToQuat(wanted)));
+  constexpr double kToleranceDegrees = 0.01;
+  const double apart = 2.0 * std::acos(std::min(1.0f, cosHalf)) * 180.0 / 3.14159265358979;
+  if (apart <= kToleranceDegrees) return std::nullopt;
+  const glm::vec3 e = engine::QuatToEuler(object->localRotation);
+  return object->Path() + " is turned " + Numbers({e.x, e.y, e.z}) + ", expected " +
+         Numbers({command.x, command.y, command.z});
 }
 
 std::optional<std::string> ScriptRunner::Do(const ExpectFlagCommand& command) {

@@ -38,6 +38,8 @@ class ScriptRunner {
   std::optional<std::string> Do(const PrintRecordCommand& command);
   std::optional<std::string> Do(const PrintGimmicksCommand& command);
   std::optional<std::string> Do(const ExpectRecordCommand& command);
+  std::optional<std::string> Do(const ExpectGimmickCommand& command);
+  std::optional<std::string> Do(const ExpectRotationCommand& command);
   std::optional<std::string> Do(const PrintTreeCommand& command);
   std::optional<std::string> Do(const RestartCommand& command);
   std::optional<std::string> Do(const ExpectScreenCommand& command);

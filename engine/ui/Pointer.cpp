@@ -1,7 +1,10 @@
 #include "engine/ui/Pointer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -17,19 +20,34 @@ Canvas* CanvasOf(const GameObject& object) {
   return nullptr;
 }
 
+namespace {
+
+// The objects from just below the canvas down to `object`.
+std::vector<const GameObject*> ChainBelow(const Canvas& canvas, const GameObject& object) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = &object; o != &canvas.gameObject(); o = o->parent())
+    chain.push_back(o);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+// How an object's turn shows on the flat canvas: its rotation seen from the front.
+glm::mat2 TurnOnCanvas(const GameObject& o) {
+  const glm::mat3 r = glm::mat3_cast(o.localRotation);
+  return glm::mat2(glm::vec2(r[0]), glm::vec2(r[1]));
+}
+
+}  // namespace
+
 std::optional<UiRect> RectInCanvas(const GameObject& object) {
   Canvas* canvas = CanvasOf(object);
   if (!canvas) return std::nullopt;
-  std::vector<const GameObject*> chain;
-  for (const GameObject* o = &object; o != &canvas->gameObject(); o = o->parent())
-    chain.push_back(o);
-  std::reverse(chain.begin(), chain.end());
   const glm::vec2 size = canvas->Size();
   UiRect parentRect{-size * 0.5f, size * 0.5f};
   glm::vec2 origin(0.0f);
   glm::vec2 scale(1.0f);
   UiRect rect = parentRect;
-  for (const GameObject* o : chain) {
+  for (const GameObject* o : ChainBelow(*canvas, object)) {
     const glm::vec2 s = scale * glm::vec2(o->localScale);
     if (o->hasRect && o->rect.stretch) {
       // Fills its parent, scaled about the parent's centre.
@@ -53,6 +71,44 @@ std::optional<UiRect> RectInCanvas(const GameObject& object) {
   return rect;
 }
 
+std::optional<CanvasFrame> FrameInCanvas(const GameObject& object) {
+  Canvas* canvas = CanvasOf(object);
+  if (!canvas) return std::nullopt;
+  // The same layout as RectInCanvas, carried as a map from each object's own units to canvas
+  // units, so that a turned object (a dial, a shape wheel) and its children are hit where they
+  // are drawn.
+  const glm::vec2 size = canvas->Size();
+  CanvasFrame parentFrame{glm::mat2(1.0f), glm::vec2(0.0f), {-size * 0.5f, size * 0.5f}};
+  CanvasFrame frame = parentFrame;
+  glm::mat2 linear(1.0f);
+  glm::vec2 origin(0.0f);
+  for (const GameObject* o : ChainBelow(*canvas, object)) {
+    const glm::mat2 own = TurnOnCanvas(*o) * glm::mat2(glm::vec2(o->localScale.x, 0.0f),
+                                                       glm::vec2(0.0f, o->localScale.y));
+    if (o->hasRect && o->rect.stretch) {
+      // Fills its parent's rectangle, turned and scaled about the parent's centre.
+      origin = parentFrame.ToCanvas(parentFrame.local.Center());
+      linear = parentFrame.linear * own;
+      const glm::vec2 half = parentFrame.local.Size() * 0.5f;
+      frame = CanvasFrame{linear, origin, {-half, half}};
+    } else {
+      origin += linear * glm::vec2(o->localPosition);
+      linear = linear * own;
+      const glm::vec2 extent = o->hasRect ? o->rect.size : glm::vec2(0.0f);
+      const glm::vec2 pivot = o->hasRect ? o->rect.pivot : glm::vec2(0.0f);
+      frame = CanvasFrame{linear, origin, {-pivot * extent, (1.0f - pivot) * extent}};
+    }
+    if (o->hasRect) parentFrame = frame;
+  }
+  return frame;
+}
+
+bool CanvasFrame::Contains(const glm::vec2& p) const {
+  const float det = glm::determinant(linear);
+  if (std::abs(det) < 1e-6f) return false;  // scaled or turned flat: nothing to hit
+  return local.Contains(glm::inverse(linear) * (p - origin));
+}
+
 glm::vec2 CanvasToScreen(const Canvas& canvas, const glm::vec2& p) {
   const Device& d = canvas.gameObject().world().device();
   const float s = canvas.ScaleFactor();
@@ -67,9 +123,9 @@ glm::vec2 ScreenToCanvas(const Canvas& canvas, const glm::vec2& pixel) {
 
 std::optional<glm::vec2> ScreenPointOf(const GameObject& object) {
   Canvas* canvas = CanvasOf(object);
-  auto rect = RectInCanvas(object);
-  if (!canvas || !rect) return std::nullopt;
-  return CanvasToScreen(*canvas, rect->Center());
+  auto frame = FrameInCanvas(object);
+  if (!canvas || !frame) return std::nullopt;
+  return CanvasToScreen(*canvas, frame->ToCanvas(frame->local.Center()));
 }
 
 namespace {
@@ -95,7 +151,7 @@ GameObject* HitIn(GameObject& o, const Canvas& canvas, const glm::vec2& p) {
   for (const auto& c : o.components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (!g || !g->enabled() || !g->m_RaycastTarget) continue;
-    if (auto r = RectInCanvas(o); r && r->Contains(p)) return &o;
+    if (auto f = FrameInCanvas(o); f && f->Contains(p)) return &o;
   }
   return nullptr;
 }

@@ -26,10 +26,21 @@ struct UiRect {
 Canvas* CanvasOf(const GameObject& object);
 // The object's rectangle on its canvas; nullopt when it is not on a canvas.
 std::optional<UiRect> RectInCanvas(const GameObject& object);
+// Where an object is drawn on its canvas, turns included: `local` is its rectangle in its own
+// units (pivot at the origin), `linear` and `origin` carry those units to canvas units.
+struct CanvasFrame {
+  glm::mat2 linear{1.0f};
+  glm::vec2 origin{0.0f};
+  UiRect local;
+  glm::vec2 ToCanvas(const glm::vec2& p) const { return origin + linear * p; }
+  // Whether a canvas point lies on the object's (possibly turned) rectangle.
+  bool Contains(const glm::vec2& p) const;
+};
+std::optional<CanvasFrame> FrameInCanvas(const GameObject& object);
 // Conversions between canvas units and screen pixels (origin top left, y down).
 glm::vec2 CanvasToScreen(const Canvas& canvas, const glm::vec2& p);
 glm::vec2 ScreenToCanvas(const Canvas& canvas, const glm::vec2& pixel);
-// Where a finger aims to tap the object: the centre of its rectangle, in pixels.
+// Where a finger aims to tap the object: the centre of its rectangle as drawn, in pixels.
 std::optional<glm::vec2> ScreenPointOf(const GameObject& object);
 
 struct TapResult {

@@ -78,11 +78,32 @@ TEST(LayoutExpect, RecordValuesCompareAsNumbersOrAsWritten) {
   }
 }
 
+TEST(LayoutExpect, GimmickArraysAreReadByNameAndIndex) {
+  struct Case {
+    const char* line;
+    int code;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"expect gimmick shikakeZukei4Pass 0 4", 0, ""},  // starting contents after start-up
+      {"expect gimmick shikakeNarabikae5Pass 4 3", 0, ""},
+      {"expect gimmick shikakeDial3Pass 2 1", 1, "shikakeDial3Pass[2] is 0, expected 1"},
+  };
+  for (const Case& c : cases) {
+    const Played p = Play("1080x1920", std::string(c.line) + "\n");
+    EXPECT_EQ(p.code, c.code) << c.line << "\n" << p.err;
+    EXPECT_NE(p.err.find(c.why), std::string::npos) << c.line << "\n" << p.err;
+  }
+}
+
 TEST(LayoutExpect, MalformedLinesAreScriptErrors) {
   for (const char* line :
        {"expect position //Title 1", "expect size //Title 1 x", "expect flag onFire on",
         "expect flag onAspect34 maybe", "expect flag eventInfo on", "expect record soundOn",
-        "print record now", "print gimmicks now"}) {
+        "print record now", "print gimmicks now",
+        "expect gimmick shikakeDial3Pass 3 0", "expect gimmick shikakeDial7Pass 0 0",
+        "expect gimmick shikakeDial3Pass 0", "expect rotation //Title 0 0",
+        "expect rotation //Title 0 0 z"}) {
     EXPECT_EQ(Play("1080x1920", std::string(line) + "\n").code, 2) << line;
   }
 }

@@ -117,6 +117,38 @@ TEST_F(CanvasLayoutTest, StretchFillsTheParentRectangle) {
   ExpectRect(MakeRect("Corner", fill, {10, 10}, {10, 10}), {305, 105}, {315, 115});
 }
 
+TEST_F(CanvasLayoutTest, TurnedRectanglesAreHitWhereTheyAreDrawn) {
+  // A bar 200 x 40 at (100, 0), turned a quarter about z: it now stands upright.
+  GameObject* bar = MakeRect("Bar", nullptr, {100, 0}, {200, 40});
+  bar->SetLocalEulerAngles({0, 0, 90});
+  harness.world.AddComponent<Image>(*bar);
+  // A child 50 units along the bar's own x lies 50 units up the canvas; its pivot sits low left.
+  GameObject* tip = MakeRect("Tip", bar, {50, 0}, {20, 10}, {0, 0});
+  harness.world.AddComponent<Image>(*tip);
+
+  struct Point {
+    glm::vec2 p;
+    const char* hit;
+  };
+  const Point points[] = {
+      {{100, 90}, "Bar"},  // inside the upright bar, outside the unturned one
+      {{150, 0}, ""},      // inside the unturned bar only
+      {{95, 55}, "Tip"},   // the tip grows up the bar's x (canvas y) and left along its y
+      {{105, 55}, "Bar"},  // right of the bar's axis: the tip is not there
+      {{100, -101}, ""},
+  };
+  for (const Point& c : points) {
+    SCOPED_TRACE(testing::Message() << "(" << c.p.x << ", " << c.p.y << ")");
+    const TapResult result = HitTest(harness.world, {375.0f + c.p.x, 667.0f - c.p.y});
+    EXPECT_EQ(result.hit ? result.hit->name() : "", c.hit);
+  }
+  // A finger aims at the middle of the tip as drawn: 10 up the canvas and 5 to the left.
+  EXPECT_EQ(ScreenPointOf(*tip), glm::vec2(375 + 95, 667 - 60));
+
+  bar->SetLocalEulerAngles({90, 0, 0});  // edge on: nothing to hit
+  EXPECT_EQ(HitTest(harness.world, {475, 667}).hit, nullptr);
+}
+
 TEST(CanvasScreenTest, CanvasUnitsMapToScreenPixelsThroughTheScale) {
   // Twice the reference: two pixels per unit, origin at the centre, y pointing up.
   SceneHarness harness("content/good", Device{.screenWidth = 1500, .screenHeight = 2668});
