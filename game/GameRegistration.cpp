@@ -7,8 +7,10 @@
 #include "game/core/NowLoading.h"
 #include "game/core/SetCanvasScale.h"
 #include "game/core/TitleButtons.h"
+#include "game/gimmicks/ButtonUnits.h"
 #include "game/gimmicks/DialUnits.h"
 #include "game/gimmicks/LockImageObj.h"
+#include "game/gimmicks/WheelUnits.h"
 #include "game/items/GetItemButton.h"
 #include "game/items/ItemCell.h"
 #include "game/items/ItemController.h"
@@ -82,6 +84,36 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UnitShikakeCrankHandle>("UnitShikakeCrankHandle");
   r.Register<UnitShikakeSwitch5>("UnitShikakeSwitch5");
   r.Register<UnitShikakeSwitch6>("UnitShikakeSwitch6");
+  // Gimmick units: push-button codes
+  r.Register<UnitShikakeButtonOshi2UI>("UnitShikakeButtonOshi2UI");
+  r.Register<UnitShikakeButtonOshi3>("UnitShikakeButtonOshi3");
+  r.Register<UnitShikakeButtonOshi4>("UnitShikakeButtonOshi4");
+  r.Register<UnitShikakeButtonOshi5>("UnitShikakeButtonOshi5");
+  r.Register<UnitShikakeButtonOshi6>("UnitShikakeButtonOshi6");
+  r.Register<UnitShikakeButtonOshi9>("UnitShikakeButtonOshi9");
+  r.Register<UnitShikakeButtonOshiLR>("UnitShikakeButtonOshiLR");
+  r.Register<UnitShikakeButtonOshiLRUD>("UnitShikakeButtonOshiLRUD");
+  r.Register<UnitShikakeJunbanOshi5>("UnitShikakeJunbanOshi5");
+  r.Register<UnitShikakeJunbanOshi6>("UnitShikakeJunbanOshi6");
+  r.Register<UnitShikakeJunbanOshi8>("UnitShikakeJunbanOshi8");
+  r.Register<UnitShikakeJunbanOshi9>("UnitShikakeJunbanOshi9");
+  r.Register<UnitShikakeJunbanOshi10>("UnitShikakeJunbanOshi10");
+  r.Register<UnitShikakeSwitchOshi15>("UnitShikakeSwitchOshi15");
+  r.Register<UnitShikakeSwitchOshi18>("UnitShikakeSwitchOshi18");
+  // Gimmick units: symbol wheels
+  r.Register<UnitShikakeSuji3>("UnitShikakeSuji3");
+  r.Register<UnitShikakeSuji4>("UnitShikakeSuji4");
+  r.Register<UnitShikakeSuji5>("UnitShikakeSuji5");
+  r.Register<UnitShikakeSuji6>("UnitShikakeSuji6");
+  r.Register<UnitShikakeMoji4>("UnitShikakeMoji4");
+  r.Register<UnitShikakeMoji5>("UnitShikakeMoji5");
+  r.Register<UnitShikakeRomanSuji4>("UnitShikakeRomanSuji4");
+  r.Register<UnitShikakeZukei3>("UnitShikakeZukei3");
+  r.Register<UnitShikakeZukei4>("UnitShikakeZukei4");
+  r.Register<UnitShikakeZukei5>("UnitShikakeZukei5");
+  r.Register<UnitShikakeZukei2x2>("UnitShikakeZukei2x2");
+  r.Register<UnitShikakeZukeiSuji2x2>("UnitShikakeZukeiSuji2x2");
+  r.Register<UnitShikakeZukeiKaiten4>("UnitShikakeZukeiKaiten4");
 }
 
 void RegisterContentChecks(engine::ContentLibrary& content) {

@@ -32,7 +32,7 @@ void UnitShikake::OnDestroy() {
 }
 
 void UnitShikake::MoveEnd() {
-  SendToTag(tags::UIController, msgs::DispLockImage, true);
+  SendToTag(unit_tags::UIController, unit_msgs::DispLockImage, true);
   engine::SetActive(m_GrpButtonObj, true);
   engine::SetActive(m_DisplayGroup, true);
 }
@@ -67,36 +67,36 @@ void UnitShikake::OnOKButton() {
     Unlock();
     return;
   }
-  SendToTag(tags::AudioMixerController, msgs::PlayLockKeySound);
+  SendToTag(unit_tags::AudioMixerController, unit_msgs::PlayLockKeySound);
   OnWrongInput();
 }
 
 void UnitShikake::Unlock() {
   unlocked_ = true;
-  SendToTag(tags::UIController, msgs::UnlockLockImage);
+  SendToTag(unit_tags::UIController, unit_msgs::UnlockLockImage);
   engine::SetActive(m_GrpButtonObj, false);
   State().SaveEventInfoProc(world().store(), m_EventNo);
   OnUnlockStep();
   if (traits_.sendMessage && m_OnSendMessage) SendToTag(m_SendTag, m_SendMessage);
   if (traits_.deleteItem && m_OnDeleteItem)
-    SendToTag(tags::ItemController, msgs::DeleteItem, m_DeleteItemNo);
+    SendToTag(unit_tags::ItemController, unit_msgs::DeleteItem, m_DeleteItemNo);
   if (m_OnMoveScreenAfterUnlock) {
-    SendToTag(tags::PanelWall, msgs::UnDispMoveButton);
+    SendToTag(unit_tags::PanelWall, unit_msgs::UnDispMoveButton);
     StartCoroutine(MoveAfterUnlock());
   }
 }
 
 engine::Co UnitShikake::MoveAfterUnlock() {
   co_await engine::WaitSeconds{traits_.moveTime ? m_MoveScreenTime : 1.0f};
-  SendToTag(tags::PanelWall, msgs::OnScreenButton, m_MoveScreenNo);
+  SendToTag(unit_tags::PanelWall, unit_msgs::OnScreenButton, m_MoveScreenNo);
 }
 
 void UnitShikake::PlayTapSound() const {
-  SendToTag(tags::AudioMixerController, msgs::PlayButtonTapSound);
+  SendToTag(unit_tags::AudioMixerController, unit_msgs::PlayButtonTapSound);
 }
 
 engine::GameObject* UnitShikake::PartRoot(const std::string& tag) const {
-  return world().FindWithTag(tag.empty() ? tags::RoomController.name : tag);
+  return world().FindWithTag(tag.empty() ? unit_tags::RoomController.name : tag);
 }
 
 engine::GameObject* UnitShikake::FindPart(const std::string& path, const std::string& tag) const {
