@@ -7,9 +7,11 @@
 #include "game/core/NowLoading.h"
 #include "game/core/SetCanvasScale.h"
 #include "game/core/TitleButtons.h"
+#include "game/gimmicks/ArrangementUnits.h"
 #include "game/gimmicks/ButtonUnits.h"
 #include "game/gimmicks/DialUnits.h"
 #include "game/gimmicks/LockImageObj.h"
+#include "game/gimmicks/SelectorUnits.h"
 #include "game/gimmicks/WheelUnits.h"
 #include "game/items/GetItemButton.h"
 #include "game/items/ItemCell.h"
@@ -100,6 +102,21 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UnitShikakeJunbanOshi10>("UnitShikakeJunbanOshi10");
   r.Register<UnitShikakeSwitchOshi15>("UnitShikakeSwitchOshi15");
   r.Register<UnitShikakeSwitchOshi18>("UnitShikakeSwitchOshi18");
+  // Gimmick units: colour, slider, abacus and height selectors
+  r.Register<UnitShikakeIroAwase3>("UnitShikakeIroAwase3");
+  r.Register<UnitShikakeIroAwase6>("UnitShikakeIroAwase6");
+  r.Register<UnitShikakeToggle5>("UnitShikakeToggle5");
+  r.Register<UnitShikakeSoroban5x3>("UnitShikakeSoroban5x3");
+  r.Register<UnitShikakeTakasa4>("UnitShikakeTakasa4");
+  r.Register<UnitShikakeTakasa5>("UnitShikakeTakasa5");
+  r.Register<UnitShikakeTakasaObj4>("UnitShikakeTakasaObj4");
+  r.Register<UnitShikakeTakasaObj5>("UnitShikakeTakasaObj5");
+  r.Register<ShikakeIroAwaseColor3>("ShikakeIroAwaseColor3");
+  r.Register<ShikakeIroAwaseColor>("ShikakeIroAwaseColor");
+  // Gimmick units: arrangement puzzles
+  r.Register<UnitShikakeNarabikae4>("UnitShikakeNarabikae4");
+  r.Register<UnitShikakeNarabikae5>("UnitShikakeNarabikae5");
+  r.Register<UnitShikakePicturePuzzle3x4>("UnitShikakePicturePuzzle3x4");
   // Gimmick units: symbol wheels
   r.Register<UnitShikakeSuji3>("UnitShikakeSuji3");
   r.Register<UnitShikakeSuji4>("UnitShikakeSuji4");
