@@ -10,8 +10,11 @@
 #include "game/gimmicks/ArrangementUnits.h"
 #include "game/gimmicks/ButtonUnits.h"
 #include "game/gimmicks/DialUnits.h"
+#include "game/gimmicks/GimmickMarkers.h"
 #include "game/gimmicks/LockImageObj.h"
+#include "game/gimmicks/RoomLocks.h"
 #include "game/gimmicks/SelectorUnits.h"
+#include "game/gimmicks/ShikakeButton.h"
 #include "game/gimmicks/WheelUnits.h"
 #include "game/items/GetItemButton.h"
 #include "game/items/ItemCell.h"
@@ -113,6 +116,17 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UnitShikakeTakasaObj5>("UnitShikakeTakasaObj5");
   r.Register<ShikakeIroAwaseColor3>("ShikakeIroAwaseColor3");
   r.Register<ShikakeIroAwaseColor>("ShikakeIroAwaseColor");
+  // Gimmick units: the room's own locks, the pressed look and the markers
+  r.Register<ShikakeKinko>("ShikakeKinko");
+  r.Register<ShikakeNekoDial>("ShikakeNekoDial");
+  r.Register<ShikakeTakasaMado>("ShikakeTakasaMado");
+  r.Register<ShikakeButton>("ShikakeButton");
+  r.Register<ShikakeButtonOshiLR>("ShikakeButtonOshiLR");
+  r.Register<ShikakeIroAwase>("ShikakeIroAwase");
+  r.Register<ShikakeJyogeSwitch>("ShikakeJyogeSwitch");
+  r.Register<ShikakeTakasaawase>("ShikakeTakasaawase");
+  r.Register<ShikakeTokei>("ShikakeTokei");
+  r.Register<ShikakeZukei>("ShikakeZukei");
   // Gimmick units: arrangement puzzles
   r.Register<UnitShikakeNarabikae4>("UnitShikakeNarabikae4");
   r.Register<UnitShikakeNarabikae5>("UnitShikakeNarabikae5");

@@ -193,9 +193,34 @@ TapResult HitTest(const World& world, const glm::vec2& pixel) {
   return result;
 }
 
-TapResult TapAt(World& world, const glm::vec2& pixel) {
+namespace {
+
+template <class F>
+void ForPointerHandlers(const TapResult& at, F&& call) {
+  if (!at.button) return;
+  for (const auto& c : at.button->gameObject().components())
+    if (auto* handler = dynamic_cast<PointerHandler*>(c.get())) call(*handler);
+}
+
+}  // namespace
+
+TapResult PointerDown(World& world, const glm::vec2& pixel) {
   TapResult result = HitTest(world, pixel);
-  if (result.button) result.pressed = result.button->Press();
+  ForPointerHandlers(result, [](PointerHandler& h) { h.OnPointerDown(); });
+  return result;
+}
+
+void PointerUp(const TapResult& down) {
+  ForPointerHandlers(down, [](PointerHandler& h) { h.OnPointerUp(); });
+}
+
+TapResult TapAt(World& world, const glm::vec2& pixel) {
+  TapResult result = PointerDown(world, pixel);
+  if (!result.button) return result;
+  // The press may destroy the button (a screen change): its object is checked before lifting.
+  const ObjectRef object(&result.button->gameObject());
+  result.pressed = result.button->Press();
+  if (object) PointerUp(result);
   return result;
 }
 

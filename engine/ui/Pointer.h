@@ -43,6 +43,14 @@ glm::vec2 ScreenToCanvas(const Canvas& canvas, const glm::vec2& pixel);
 // Where a finger aims to tap the object: the centre of its rectangle as drawn, in pixels.
 std::optional<glm::vec2> ScreenPointOf(const GameObject& object);
 
+// A component that changes its look while a finger is held on its button.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual void OnPointerDown() = 0;
+  virtual void OnPointerUp() = 0;
+};
+
 struct TapResult {
   GameObject* hit = nullptr;  // the top-most hit graphic's object
   Button* button = nullptr;   // the button that takes the tap, if any
@@ -51,7 +59,12 @@ struct TapResult {
 
 // The top-most shown, hittable graphic under a screen point and the button that would take it.
 TapResult HitTest(const World& world, const glm::vec2& pixel);
-// A finger tap at a screen point: the button under it, if any, is pressed.
+// A finger tap at a screen point: the button under it, if any, is pressed. The pointer handlers
+// on the button's object see the finger go down before the press and come up after it.
 TapResult TapAt(World& world, const glm::vec2& pixel);
+// A finger held down and lifted again, for input that has both: the pointer handlers on the
+// object of the button under the finger are told. Lifting presses nothing by itself.
+TapResult PointerDown(World& world, const glm::vec2& pixel);
+void PointerUp(const TapResult& down);
 
 }  // namespace engine

@@ -71,7 +71,8 @@ bool StepDialUnit::InputMatches() const {
   for (std::size_t i = 0; i < drawn.size() && i < positions.size(); ++i) {
     const int p = positions[i];
     const int a = drawn[i];
-    if (p != a && p != a + 4) return false;
+    // Positions 0 and 4 never match: a drawn value is 1 to 3.
+    if (a < 1 || a > 3 || (p != a && p != a + 4)) return false;
   }
   return true;
 }
