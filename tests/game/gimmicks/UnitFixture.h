@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
