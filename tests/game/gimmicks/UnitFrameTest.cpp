@@ -1,5 +1,6 @@
 // What every unit shares: hidden controls until the camera has arrived, the prerequisite
-// events, the success steps and the move after unlock, and where the input lives.
+// events, the success steps, the move after unlock, the lock icon and the pressed look. Where
+// the input lives across screens and relaunches is played by the fixture's scripts.
 #include "tests/game/gimmicks/UnitFixture.h"
 
 namespace game::test {
@@ -76,26 +77,36 @@ TEST_F(UnitFrame, TheMoveAfterUnlockComesExactlyOnItsDelay) {
   EXPECT_EQ(State().nowScreenNo, 100);
 }
 
-TEST_F(UnitFrame, LeavingDropsABufferButKeepsPositionsUntilTheRoomIsSetUpAgain) {
-  GoTo(202);
-  PressAll("ButtonOshi3", {1, 2}, 6);
+TEST_F(UnitFrame, TheLockIconLocksOnArrivalAndOpensWithItsSoundOrSilently) {
+  engine::GameObject& icon = game.Object("UICanvas/LockImage");
+  auto sprite = [&] { return icon.GetComponent<engine::Image>()->m_Sprite; };
+  auto* sound = icon.GetComponent<engine::AudioSource>();
   GoTo(201);
-  PressAll("Dial3", {1}, 8);
-  GoTo(202);
-  for (int i = 1; i <= 6; ++i) {
-    engine::GameObject& guide = Child("ButtonOshi3", "GuideObj/checkImage" + std::to_string(i));
-    EXPECT_FLOAT_EQ(guide.localScale.x, 0.6f) << "place " << i << " is empty again";
-  }
-  EXPECT_EQ(State().shikakeDial3Pass[0], 1);
-  // A code entered now starts from its first place.
-  PressAll("ButtonOshi3", {1, 2, 3, 3, 2, 1}, 6);
-  ASSERT_TRUE(Press("ButtonOshi3", "OK"));
-  EXPECT_TRUE(Event(21));
+  EXPECT_TRUE(icon.activeSelf());
+  EXPECT_EQ(sprite(), "lock");
+  PressAll("Dial5", {1}, 8);
+  ASSERT_TRUE(Press("Dial5", "OK"));
+  EXPECT_EQ(sprite(), "unlock");
+  EXPECT_TRUE(sound->isPlaying());
 
-  game.Relaunch();
-  game.ToTitle();
-  EXPECT_EQ(State().shikakeDial3Pass[0], 0);
-  EXPECT_TRUE(Event(21));
+  sound->Stop();
+  game.SendToTag("UIController", "DispLockImage", true);
+  EXPECT_EQ(sprite(), "lock");
+  game.SendToTag("UIController", "UnlockLockImageNoSound");
+  EXPECT_EQ(sprite(), "unlock");
+  EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST_F(UnitFrame, AnOverlayButtonLooksPressedWhileTheFingerIsOnIt) {
+  GoTo(201);
+  const std::string button = UnitPath("Dial3") + "/GrpButtonObj/Button1";
+  engine::GameObject& picture = game.Object(button + "/Picture");
+  const engine::TapResult down =
+      engine::PointerDown(game.world(), *engine::ScreenPointOf(game.Object(button)));
+  EXPECT_EQ(picture.localPosition, glm::vec3(2, -2, 0));
+  EXPECT_EQ(State().shikakeDial3Pass[0], 0) << "a finger held down presses nothing yet";
+  engine::PointerUp(down);
+  EXPECT_EQ(picture.localPosition, glm::vec3(0, 0, 0));
 }
 
 }  // namespace
