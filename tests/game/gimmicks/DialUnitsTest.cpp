@@ -1,4 +1,5 @@
 // Step dials, clock hands, the combination dial, the crank handle and the levers.
+#include "game/gimmicks/DialUnits.h"
 #include "tests/game/gimmicks/UnitFixture.h"
 
 namespace game::test {
@@ -114,7 +115,12 @@ TEST_F(Dials, TheCrankOpensOnItsLastFiveTurns) {
   game.Frames(18);
   EXPECT_TRUE(TurnedTo(handle, {180, 0, 0})) << "half a revolution in half the time";
   ASSERT_TRUE(Press("CrankHandle", "LeftButton"));  // ignored: still turning
-  game.Frames(18);                                  // 0.6 s
+  auto* crank = game.Object(UnitPath("CrankHandle")).GetComponent<UnitShikakeCrankHandle>();
+  game.Frames(17);
+  EXPECT_TRUE(crank->m_OnTurn);
+  game.Frames(1);  // 0.6 s
+  EXPECT_FALSE(crank->m_OnTurn);
+  EXPECT_EQ(crank->m_InputAngoTBL()[4], UnitShikakeCrankHandle::CONST_RIGHT);
   for (const char* turn :
        {"LeftButton", "RightButton", "RightButton", "LeftButton", "RightButton"}) {
     ASSERT_TRUE(Press("CrankHandle", turn));
