@@ -142,4 +142,16 @@ std::string_view KindName(StoredKind kind) {
   return "nothing";
 }
 
+std::optional<std::span<const int>> GimmickArray(const game::GameState& state,
+                                                 std::string_view name) {
+  std::optional<std::span<const int>> found;
+  game::GameState::VisitFields([&](const game::RecordField& field, auto member) {
+    if constexpr (std::is_constructible_v<std::span<const int>, decltype(state.*member)>) {
+      if (field.life == game::FieldLife::Gimmick && field.name == name)
+        found = std::span<const int>(state.*member);
+    }
+  });
+  return found;
+}
+
 }  // namespace headless

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ std::vector<RecordValue> RecordValues(const game::GameState& state);
 std::vector<std::string_view> RecordFlagNames();
 // The flag `name`, or nullopt when the record has no such flag.
 std::optional<bool> RecordFlag(const game::GameState& state, std::string_view name);
+
+// The gimmick state array `name` of the record (its positions, element by element), or nullopt
+// when the record has no such array.
+std::optional<std::span<const int>> GimmickArray(const game::GameState& state,
+                                                 std::string_view name);
 
 // The kind of value the game writes under `key`, or nullopt when no field of the record is
 // stored there.

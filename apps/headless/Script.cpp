@@ -351,14 +351,13 @@ class LineParser {
     if (what == "gimmick") {
       if (!Arity(5, 5, "expect gimmick ARRAY INDEX VALUE", error)) return std::nullopt;
       // The names and lengths come from a record of our own: they are the same in every game.
-      game::GameState record;
-      for (const game::GimmickArrayView& array : record.GimmickArrays()) {
-        if (array.name != at(2)) continue;
-        const auto index = Index(3, static_cast<int>(array.values.size()), "the index", error);
+      const game::GameState record;
+      if (const auto array = GimmickArray(record, at(2))) {
+        const auto index = Index(3, static_cast<int>(array->size()), "the index", error);
         if (!index) return std::nullopt;
         const auto value = Number(4, "the value", error);
         if (!value) return std::nullopt;
-        return ExpectGimmickCommand{std::string(array.name), *index, *value};
+        return ExpectGimmickCommand{std::string(at(2)), *index, *value};
       }
       error = "unknown gimmick array " + Quoted(at(2));
       return std::nullopt;

@@ -105,8 +105,8 @@ using CommandAction =
                  ExpectShownCommand, ExpectStoreCommand, ExpectLockCommand, ExpectSlotCommand,
                  ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand,
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
-                 ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand, ExpectGimmickCommand,
-                 ExpectRotationCommand>;
+                 ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand,
+                 ExpectGimmickCommand, ExpectRotationCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

@@ -250,14 +250,11 @@ std::optional<std::string> ScriptRunner::Do(const ExpectSizeCommand& command) {
 }
 
 std::optional<std::string> ScriptRunner::Do(const ExpectGimmickCommand& command) {
-  for (const game::GimmickArrayView& array : session_.state().GimmickArrays()) {
-    if (array.name != command.array) continue;
-    const int value = array.values[static_cast<std::size_t>(command.index)];
-    if (value == command.value) return std::nullopt;
-    return Mismatch(command.array + "[" + std::to_string(command.index) + "]", value,
-                    command.value);
-  }
-  return "unknown gimmick array " + command.array;
+  const auto array = GimmickArray(session_.state(), command.array);
+  if (!array) return "unknown gimmick array " + command.array;
+  const int value = (*array)[static_cast<std::size_t>(command.index)];
+  if (value == command.value) return std::nullopt;
+  return Mismatch(command.array + "[" + std::to_string(command.index) + "]", value, command.value);
 }
 
 std::optional<std::string> ScriptRunner::Do(const ExpectRotationCommand& command) {

@@ -206,10 +206,10 @@ void UnitShikakePicturePuzzle3x4::Tap(int cell) {
 
   if (pieceSelectedInBar && board[c] == 0) {
     PlayTapSound();
-    SendToTag(unit_tags::ItemController, unit_msgs::DeleteItem, m_SetItemNo);
+    SendToTag(tags::ItemController, msgs::DeleteItem, m_SetItemNo);
     State().SaveEventInfoProc(world().store(), m_SetItemEventNo);
     board[c] = m_SetPartsNo;
-    SendToTag(unit_tags::RoomController, unit_msgs::DispSetItemObj, m_SetItemEventNo);
+    SendToTag(tags::RoomController, msgs::DispSetItemObj, m_SetItemEventNo);
     if (engine::GameObject* placed = Piece(m_SetPartsNo)) placed->localPosition = m_PartsPos[c];
     if (selected) TweenZ(*selected, m_NeutralPosZ, kLiftSeconds);
     m_SelectPartsNo = PARTS_NASHI;

@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/ObjectTweens.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
@@ -160,12 +160,12 @@ void CodeGuide::Draw(const std::function<bool(std::size_t)>& filled, const engin
 }
 
 engine::Material* MaterialOf(engine::GameObject* part) {
-  return part ? part->GetComponent<engine::Material>() : nullptr;
+  auto* renderer = part ? part->GetComponent<engine::MeshRenderer>() : nullptr;
+  return renderer ? &renderer->material() : nullptr;
 }
 
 void PaintPart(engine::GameObject* part, const engine::Color& color) {
-  if (engine::Material* material = MaterialOf(part))
-    material->SetColor(engine::Material::kMainColor, color);
+  if (engine::Material* material = MaterialOf(part)) material->color = color;
 }
 
 void SwapPlaces(std::span<int> arrangement, int p, int q) {

@@ -13,7 +13,7 @@
 
 namespace engine {
 class GameObject;
-class Material;
+struct Material;
 }  // namespace engine
 
 // The mechanisms the unit families share, one piece each: the step-dial turn, the push motion
@@ -116,9 +116,9 @@ class CodeGuide {
   std::vector<engine::ObjectRef> images_;
 };
 
-// The material a room part is drawn with, or nullptr.
+// The material of a room part's renderer, or nullptr.
 engine::Material* MaterialOf(engine::GameObject* part);
-// Sets the main colour ("_Color") of a part's material, when it has one.
+// Sets the main colour ("_Color") of a part's material, when it has a renderer.
 void PaintPart(engine::GameObject* part, const engine::Color& color);
 
 // The arrangement swap: exchanges what stands at places p and q of an arrangement. Places out of

@@ -197,7 +197,7 @@ HeightButtonUnit::HeightButtonUnit(const HeightButtonVariant& v)
 
 void HeightButtonUnit::Create() {
   // The lock icon shows as soon as the screen is built, before the camera arrives.
-  SendToTag(unit_tags::UIController, unit_msgs::DispLockImage, true);
+  SendToTag(tags::UIController, msgs::DispLockImage, true);
   const std::string* paths[] = {&m_Button1Pass, &m_Button2Pass, &m_Button3Pass, &m_Button4Pass,
                                 &m_Button5Pass};
   buttons_.clear();

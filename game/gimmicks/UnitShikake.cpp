@@ -32,7 +32,7 @@ void UnitShikake::OnDestroy() {
 }
 
 void UnitShikake::MoveEnd() {
-  SendToTag(unit_tags::UIController, unit_msgs::DispLockImage, true);
+  SendToTag(tags::UIController, msgs::DispLockImage, true);
   engine::SetActive(m_GrpButtonObj, true);
   engine::SetActive(m_DisplayGroup, true);
 }
@@ -67,36 +67,36 @@ void UnitShikake::OnOKButton() {
     Unlock();
     return;
   }
-  SendToTag(unit_tags::AudioMixerController, unit_msgs::PlayLockKeySound);
+  SendToTag(tags::AudioMixerController, msgs::PlayLockKeySound);
   OnWrongInput();
 }
 
 void UnitShikake::Unlock() {
   unlocked_ = true;
-  SendToTag(unit_tags::UIController, unit_msgs::UnlockLockImage);
+  SendToTag(tags::UIController, msgs::UnlockLockImage);
   engine::SetActive(m_GrpButtonObj, false);
   State().SaveEventInfoProc(world().store(), m_EventNo);
   OnUnlockStep();
   if (traits_.sendMessage && m_OnSendMessage) SendToTag(m_SendTag, m_SendMessage);
   if (traits_.deleteItem && m_OnDeleteItem)
-    SendToTag(unit_tags::ItemController, unit_msgs::DeleteItem, m_DeleteItemNo);
+    SendToTag(tags::ItemController, msgs::DeleteItem, m_DeleteItemNo);
   if (m_OnMoveScreenAfterUnlock) {
-    SendToTag(unit_tags::PanelWall, unit_msgs::UnDispMoveButton);
+    SendToTag(tags::PanelWall, msgs::UnDispMoveButton);
     StartCoroutine(MoveAfterUnlock());
   }
 }
 
 engine::Co UnitShikake::MoveAfterUnlock() {
   co_await engine::WaitSeconds{traits_.moveTime ? m_MoveScreenTime : 1.0f};
-  SendToTag(unit_tags::PanelWall, unit_msgs::OnScreenButton, m_MoveScreenNo);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, m_MoveScreenNo);
 }
 
 void UnitShikake::PlayTapSound() const {
-  SendToTag(unit_tags::AudioMixerController, unit_msgs::PlayButtonTapSound);
+  SendToTag(tags::AudioMixerController, msgs::PlayButtonTapSound);
 }
 
 engine::GameObject* UnitShikake::PartRoot(const std::string& tag) const {
-  return world().FindWithTag(tag.empty() ? unit_tags::RoomController.name : tag);
+  return world().FindWithTag(tag.empty() ? tags::RoomController.name : tag);
 }
 
 engine::GameObject* UnitShikake::FindPart(const std::string& path, const std::string& tag) const {

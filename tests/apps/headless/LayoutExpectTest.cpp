@@ -100,10 +100,9 @@ TEST(LayoutExpect, MalformedLinesAreScriptErrors) {
   for (const char* line :
        {"expect position //Title 1", "expect size //Title 1 x", "expect flag onFire on",
         "expect flag onAspect34 maybe", "expect flag eventInfo on", "expect record soundOn",
-        "print record now", "print gimmicks now",
-        "expect gimmick shikakeDial3Pass 3 0", "expect gimmick shikakeDial7Pass 0 0",
-        "expect gimmick shikakeDial3Pass 0", "expect rotation //Title 0 0",
-        "expect rotation //Title 0 0 z"}) {
+        "print record now", "print gimmicks now", "expect gimmick shikakeDial3Pass 3 0",
+        "expect gimmick shikakeDial7Pass 0 0", "expect gimmick shikakeDial3Pass 0",
+        "expect rotation //Title 0 0", "expect rotation //Title 0 0 z"}) {
     EXPECT_EQ(Play("1080x1920", std::string(line) + "\n").code, 2) << line;
   }
 }

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Math.h"
-#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
@@ -67,7 +67,7 @@ class UnitFixture : public ::testing::Test {
     return game.Object(UnitPath(unit) + "/" + std::string(path));
   }
   static engine::Color ColorOf(engine::GameObject& part) {
-    return part.GetComponent<engine::Material>()->m_Color;
+    return part.GetComponent<engine::MeshRenderer>()->material().color;
   }
   static engine::Color ImageColor(engine::GameObject& image) {
     return image.GetComponent<engine::Image>()->m_Color;
