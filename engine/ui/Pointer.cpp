@@ -143,7 +143,7 @@ GameObject* HitIn(GameObject& o, const Canvas& canvas, const glm::vec2& p) {
   if (!o.activeSelf() || o.destroyed()) return nullptr;
   // A mask clips what lies below it: outside its rectangle nothing of it can be hit.
   if (auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
-    if (auto r = RectInCanvas(o); r && !r->Contains(p)) return nullptr;
+    if (auto f = FrameInCanvas(o); f && !f->Contains(p)) return nullptr;
   }
   const auto& children = o.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
