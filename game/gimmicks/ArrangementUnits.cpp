@@ -52,11 +52,21 @@ void RowUnit::Destroyed() {
       object->localPosition = m_PosBK[static_cast<std::size_t>(i)];
 }
 
+engine::Tween& RowUnit::NewMove(engine::GameObject& object) {
+  // A row that keeps resting positions puts its objects back when it goes, so its moves go with
+  // it. A row that does not lets a move end in the room, so that what the room shows and what
+  // the row's array says agree even when the player leaves in the middle of a swap.
+  return variant_.keepsRestingPositions ? engine::NewTweenOn(gameObject())
+                                        : engine::NewTweenOn(object);
+}
+
 void RowUnit::Lift(engine::GameObject& object, float by, bool putDown) {
-  engine::Tween& tween = engine::NewTweenOn(gameObject());
+  engine::Tween& tween = NewMove(object);
   engine::ClaimProperty(tween, object, engine::ObjectProperty::LocalPosition);
+  const engine::ObjectRef self(&gameObject());
   tween.Append(engine::LocalMoveYTweener(object, object.localPosition.y + by, kStepSeconds))
-      .OnComplete([this, putDown] {
+      .OnComplete([this, self, putDown] {
+        if (!self) return;
         if (putDown) m_PickUpObjNo = PICK_UP_NASHI;
         m_OnButton = false;
       });
@@ -71,17 +81,20 @@ void RowUnit::Swap(int place, engine::GameObject& standing, engine::GameObject& 
   const glm::vec3 tOver(l0.x, tHigh, l0.z);
   const glm::vec3 lOver(t0.x, l0.y, t0.z);
   const int liftedNo = m_PickUpObjNo;
-  engine::Tween& tween = engine::NewTweenOn(gameObject());
+  engine::Tween& tween = NewMove(standing);
   engine::ClaimProperty(tween, standing, engine::ObjectProperty::LocalPosition);
   engine::ClaimProperty(tween, lifted, engine::ObjectProperty::LocalPosition);
+  const engine::ObjectRef self(&gameObject());
+  const RowVariant* variant = &variant_;
   tween.Append(engine::LocalMoveYTweener(standing, tHigh, kStepSeconds))
       .Append(engine::LocalMoveTweener(standing, tOver, kStepSeconds))
       .Join(engine::LocalMoveTweener(lifted, lOver, kStepSeconds))
       .Append(engine::LocalMoveYTweener(standing, tHigh - 2.0f * lift, kStepSeconds))
       .Join(engine::LocalMoveYTweener(lifted, l0.y - lift, kStepSeconds))
-      .OnComplete([this, place, liftedNo] {
-        std::span<int> row = variant_.arrangement(State());
+      .OnComplete([this, self, variant, place, liftedNo] {
+        std::span<int> row = variant->arrangement(State());
         SwapPlaces(row, place, PlaceOf(row, liftedNo, 0));
+        if (!self) return;
         m_PickUpObjNo = PICK_UP_NASHI;
         if (variant_.keepsRestingPositions) SaveRestingPositions();
         m_OnButton = false;

@@ -8,6 +8,7 @@
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/TypeInfo.h"
+#include "engine/tween/Tween.h"
 #include "game/gimmicks/UnitShikake.h"
 
 // Arrangement puzzles: a row of room objects rearranged by lifting one and swapping it with
@@ -52,6 +53,7 @@ class RowUnit : public UnitShikake {
  private:
   engine::GameObject* Object(int number) const;
   void SaveRestingPositions();
+  engine::Tween& NewMove(engine::GameObject& object);
   void Lift(engine::GameObject& object, float by, bool putDown);
   void Swap(int place, engine::GameObject& standing, engine::GameObject& lifted);
 
