@@ -219,21 +219,19 @@ TEST_F(Selectors, LiftOpensWithItsMessageAndMovesAfterItsOwnDelay) {
   EXPECT_EQ(State().nowScreenNo, 100);
 }
 
-TEST_F(Selectors, HeightUnitsOfOneArrayShowAndCheckTheSameLevels) {
-  // Four columns: counted on the buttons, checked on the level columns.
-  GoTo(614);
-  for (int k = 1; k <= 4; ++k)
-    for (int n = 0; n < k; ++n) PressAndWait(Handler(k), kPush);
-  GoTo(616);
-  Ok();
-  EXPECT_TRUE(EventSet(46));
-  // Five: moved on the lift, shown by the marks.
+TEST_F(Selectors, LiftAndHeightButtonsShareTheirLevels) {
   GoTo(617);
   Press("OnButton1");
   Press("OnButton1");
   GoTo(615);
   EXPECT_TRUE(game.Shown(Layer() + "/Unit/GrpMemori/C1/M2"));
   EXPECT_FALSE(game.Shown(Layer() + "/Unit/GrpMemori/C1/M3"));
+  State().shikakeTakasa5Pass = {4, 0, 1, 2, 3};
+  Ok();
+  EXPECT_FALSE(EventSet(45)) << "checked against its own answer, on the shared levels";
+  State().shikakeTakasa5Pass = {5, 0, 1, 2, 3};
+  Ok();
+  EXPECT_TRUE(EventSet(45));
 }
 
 struct CheckCase {
