@@ -153,8 +153,12 @@ void UnitShikakeSoroban5x3::Create() {
     for (int k = 0; k < kBeads; ++k) {
       const std::vector<std::string>& paths = *rods[r];
       const auto bead = static_cast<std::size_t>(k);
+      // A bead without a path of its own is not there: the prefix alone names the rods'
+      // parent, which a press must never move.
       beads_[static_cast<std::size_t>(r)][bead] =
-          bead < paths.size() ? FindPart(m_ObjKyotsuPass + paths[bead], m_Tag) : nullptr;
+          bead < paths.size() && !paths[bead].empty()
+              ? FindPart(m_ObjKyotsuPass + paths[bead], m_Tag)
+              : nullptr;
     }
 }
 
@@ -202,7 +206,8 @@ void HeightButtonUnit::Create() {
                                 &m_Button5Pass};
   buttons_.clear();
   for (int i = 0; i < variant_.buttons; ++i) {
-    buttons_.emplace_back(FindPart(m_ObjKyotsuPass + *paths[i], m_Tag));
+    buttons_.emplace_back(paths[i]->empty() ? nullptr
+                                            : FindPart(m_ObjKyotsuPass + *paths[i], m_Tag));
     DrawMarks(i);
   }
 }
@@ -268,7 +273,7 @@ void UnitShikakeTakasaObj4::Create() {
     auto& objects = levels_[static_cast<std::size_t>(c)];
     objects.clear();
     for (const std::string& path : *columns[c])
-      objects.emplace_back(FindPart(m_ObjKyotsuPass + path, m_Tag));
+      objects.emplace_back(path.empty() ? nullptr : FindPart(m_ObjKyotsuPass + path, m_Tag));
   }
 }
 

@@ -130,6 +130,10 @@ TEST_F(Selectors, AbacusRodRaisesOneBeadPerPressAndDropsAllAfterTheFifth) {
   Press("OnButton1");
   Press("OnButton1");
   EXPECT_EQ(State().shikakeSoroban5x3Pass[0], 2);
+  // The third rod's fifth bead has no path: its rod counts to 5, and nothing else moves.
+  for (int press = 1; press <= 5; ++press) PressAndWait("OnButton3", 0.2f);
+  EXPECT_EQ(State().shikakeSoroban5x3Pass[2], 5);
+  EXPECT_EQ(Tagged("Soroban", "rods").localPosition, glm::vec3(0.0f));
 }
 
 TEST_F(Selectors, HeightButtonCountsUpOnceBackOutAndWrapsPastItsTop) {
