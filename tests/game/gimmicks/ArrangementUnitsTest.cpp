@@ -214,6 +214,15 @@ TEST_F(Arrangement, PictureOpensByItselfTheMomentItIsWholeAndThenIgnoresTaps) {
   }
 }
 
+TEST_F(Arrangement, PictureCellsShowFromTheStartOfTheGlide) {
+  game.SendToTag("PanelWall", "OnScreenButton", 622);
+  game.Frames(1);
+  ASSERT_TRUE(State().onMoveLock) << "the camera is still gliding";
+  EXPECT_TRUE(ButtonsShown());
+  ASSERT_TRUE(game.Settle());
+  EXPECT_TRUE(ButtonsShown());
+}
+
 TEST_F(Arrangement, TheCellTheBoardDoesNotHaveDoesNothing) {
   GoTo(622);
   const auto before = State().shikakePicturePuzzle3x4Pass;
