@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <functional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/headless/HeadlessPlayer.h"
 #include "game/gimmicks/SelectorUnits.h"
 #include "tests/game/gimmicks/PlayedUnit.h"
 
@@ -315,6 +317,19 @@ TEST_F(Selectors, HandlersPastTheUnitsPartsChangeNothing) {
     EXPECT_EQ(State().shikakeSoroban5x3Pass, before.shikakeSoroban5x3Pass) << c.screen;
     EXPECT_EQ(State().shikakeTakasa4Pass, before.shikakeTakasa4Pass) << c.screen;
     EXPECT_EQ(State().shikakeTakasa5Pass, before.shikakeTakasa5Pass) << c.screen;
+  }
+}
+
+// A misspelt field would otherwise leave a unit on its defaults and a test passing by chance.
+TEST(GimmickFixtures, AreCleanContent) {
+  for (const char* fixture : {"selectors", "arrangement", "roomlocks"}) {
+    const std::string dir = std::string(ESCAPE_TEST_FIXTURES) + "/gimmicks/" + fixture;
+    const char* argv[] = {"escape-headless", "--check-content", "--content", dir.c_str()};
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(headless::RunHeadless(4, argv, in, out, err, ESCAPE_CONTENT_DIR), 0)
+        << fixture << "\n"
+        << out.str() << err.str();
   }
 }
 
