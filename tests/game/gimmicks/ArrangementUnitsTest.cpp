@@ -180,6 +180,7 @@ TEST_F(Arrangement, PiecesAreSelectedSwappedAndMovedIntoTheEmptyCell) {
   EXPECT_EQ(Piece(2).localPosition, CellPosition(7));
   EXPECT_EQ(Puzzle().m_SelectPartsNo, UnitShikakePicturePuzzle3x4::PARTS_NASHI);
   EXPECT_EQ(Sent("PlayButtonTapSound"), 6);
+  EXPECT_FALSE(EventSet(53)) << "no swap or move here made the picture whole";
 }
 
 TEST_F(Arrangement, PictureOpensByItselfTheMomentItIsWholeAndThenIgnoresTaps) {
