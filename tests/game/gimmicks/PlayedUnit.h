@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/GameState.h"
+#include "game/gimmicks/GimmickParts.h"
 #include "tests/game/flow/GameDriver.h"
 
 namespace game::test {
@@ -53,9 +54,7 @@ class PlayedUnit : public ::testing::Test {
   engine::GameObject& Room(std::string_view path) {
     return game.Object("Room/RoomController/" + std::string(path));
   }
-  engine::Color ColourOf(engine::GameObject& part) {
-    return part.GetComponent<engine::Material>()->m_Color;
-  }
+  engine::Color ColourOf(engine::GameObject& part) { return MaterialOf(&part)->color; }
   // Messages of that name since the last ClearMessages, delivered or not.
   int Sent(std::string_view message) const {
     int n = 0;

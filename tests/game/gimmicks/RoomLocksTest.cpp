@@ -51,7 +51,7 @@ class RoomLocks : public test::PlayedUnit {
 TEST_F(RoomLocks, SafeShowsItsOperableKeysOnlyWhileItsUnitIsThere) {
   EXPECT_TRUE(RoomKeysShown());
   EXPECT_FALSE(KeySetShown());
-  Key(4).GetComponent<engine::Material>()->m_Color = kKeyLit;  // left lit by an earlier visit
+  PaintPart(&Key(4), kKeyLit);  // left lit by an earlier visit
   GoTo(630);
   EXPECT_FALSE(RoomKeysShown());
   EXPECT_TRUE(KeySetShown());
