@@ -107,12 +107,15 @@ void ShikakeTakasaMado::Describe(engine::TypeBuilder<ShikakeTakasaMado>& b) {
 }
 
 void ShikakeTakasaMado::Create() {
-  // The segments are found but not repainted: the room keeps their colours between screens.
-  for (int c = 0; c < kColumns; ++c)
+  // Painted from the levels on creation: the height units share them and may have changed
+  // them while the window was not shown.
+  for (int c = 0; c < kColumns; ++c) {
     for (int s = 0; s < kSegments; ++s)
       segments_[static_cast<std::size_t>(c)][static_cast<std::size_t>(s)] =
           FindPart(std::string(kPrefix) + "mado_button" + std::to_string(c + 1) + "_" +
                    std::to_string(s + 1));
+    PaintColumn(c);
+  }
 }
 
 void ShikakeTakasaMado::PaintColumn(int column) {

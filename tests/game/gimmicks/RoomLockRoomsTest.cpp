@@ -185,6 +185,17 @@ TEST_F(RoomLockRooms, WindowColumnLightsOneSegmentPerLevelAndGoesDarkAfterTheFou
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(Segment(1, s), kSegmentOff) << "other columns stay";
 }
 
+TEST_F(RoomLockRooms, WindowShowsLevelsChangedWhileItWasAway) {
+  // The levels are shared with the height units: what they set elsewhere shows on arrival.
+  State().shikakeTakasa4Pass = {0, 3, 1, 4};
+  GoTo(632);
+  const int levels[] = {0, 3, 1, 4};
+  for (int c = 1; c <= 4; ++c)
+    for (int s = 1; s <= 4; ++s)
+      EXPECT_EQ(Segment(c, s), s <= levels[c - 1] ? kSegmentOn : kSegmentOff)
+          << "column " << c << " segment " << s;
+}
+
 TEST_F(RoomLockRooms, WindowOpensOnItsLevelsOnly) {
   GoTo(632);
   game.ClearMessages();
