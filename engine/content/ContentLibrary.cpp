@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneBuilder.h"
@@ -53,7 +54,13 @@ Data FromJson(const nlohmann::json& j) {
 
 }  // namespace
 
-ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
+  // The engine's own data asset: the sound mixer's groups.
+  AddDataValidator("Data/AudioMixer", [](const Data& data, std::vector<ContentError>& errors) {
+    std::string error;
+    if (!AudioMixer::FromData(data, error)) errors.push_back(ContentError{"", "", "", error});
+  });
+}
 
 std::filesystem::path ContentLibrary::TemplateFile(std::string_view name) const {
   return root_ / "templates" / (std::string(name) + ".json");

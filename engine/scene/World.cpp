@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace engine {
 
-World::World(Services services) : services_(std::move(services)), random_(services_.seed) {}
+World::World(Services services) : services_(std::move(services)), random_(services_.seed) {
+  if (!services_.audio) {
+    ownAudioDevice_ = std::make_unique<RecordingAudioDevice>();
+    const std::filesystem::path clips =
+        services_.content ? services_.content->root() / "audio" : std::filesystem::path();
+    ownAudio_ = std::make_unique<Audio>(*ownAudioDevice_, clips);
+    services_.audio = ownAudio_.get();
+  }
+  services_.audio->SetLog(&log_);
+}
 
 World::~World() {
   // Sequences and tweens hold pointers into components; end them before the objects go.
@@ -15,6 +26,7 @@ World::~World() {
   tweens_.KillAll(false);
   roots_.clear();
   destroyed_.clear();
+  services_.audio->SetLog(nullptr);
 }
 
 // ---------------------------------------------------------------- objects
@@ -212,6 +224,8 @@ void World::Frame(float realDt) {
   deltaTime_ = realDt * timeScale;
   clock_.time += static_cast<double>(deltaTime_);
   clock_.realTime += static_cast<double>(realDt);
+  // Sound runs on real time: a one-shot that has reached its end stops before anyone asks.
+  services_.audio->Advance(static_cast<double>(realDt));
 
   // Tweens advance first, over the time that has just passed: a tween made at any point of the
   // previous frame (by input, a Start, an Update or a sequence) existed for all of it, and one

@@ -20,8 +20,10 @@
 
 namespace engine {
 
+class Audio;
 class ContentLibrary;
 class KeyValueStore;
+class RecordingAudioDevice;
 class Localization;
 
 // One delivered (or dropped) message, as the trace reports it.
@@ -54,6 +56,8 @@ class World {
     Localization* localization = nullptr;
     Device device;
     std::uint64_t seed = 1;
+    // The sound service; when null the world plays on a recording device of its own.
+    Audio* audio = nullptr;
   };
 
   explicit World(Services services);
@@ -66,6 +70,7 @@ class World {
   ContentLibrary& content() const { return *services_.content; }
   KeyValueStore& store() const { return *services_.store; }
   Localization* localization() const { return services_.localization; }
+  Audio& audio() const { return *services_.audio; }
   Device& device() { return services_.device; }
   const Device& device() const { return services_.device; }
   Random& random() { return random_; }
@@ -152,6 +157,9 @@ class World {
 
   Services services_;
   Log log_;
+  // The sound service the world makes for itself when the application gives none.
+  std::unique_ptr<RecordingAudioDevice> ownAudioDevice_;
+  std::unique_ptr<Audio> ownAudio_;
   Random random_;
   FrameClock clock_;
   float deltaTime_ = 0.0f;

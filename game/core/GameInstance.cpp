@@ -22,17 +22,29 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   });
   services.store = store_.get();
   services.localization = &localization_;
+  audio_ = std::make_unique<engine::Audio>(
+      options.audioDevice ? *options.audioDevice : recordingDevice_, options.contentDir / "audio");
+  services.audio = audio_.get();
   services.device = options.device;
   services.seed = options.seed;
   world_ = std::make_unique<engine::World>(services);
   if (options.log) world_->log().SetSink(options.log);
   if (options.trace) world_->SetTraceSink(options.trace);
+  // The mixer's groups and authored levels; the standard layout when the asset is missing.
+  if (const engine::Data* mixer = content_.GetData("Data/AudioMixer")) {
+    std::string error;
+    if (auto authored = engine::AudioMixer::FromData(*mixer, error))
+      audio_->SetMixer(std::move(*authored));
+    else
+      world_->log().Error("Data/AudioMixer: " + error + "; the standard mixer is used");
+  }
   // The loading scene's Starts run at launch, before the first frame.
   world_->StartScene("loading");
 }
 
 GameInstance::~GameInstance() {
   world_.reset();
+  audio_.reset();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -24,6 +26,9 @@ struct LaunchOptions {
   // Installed before the loading scene starts, so that nothing of the launch is missed.
   engine::World::TraceSink trace;
   engine::Log::Sink log;
+  // Where sound goes; it must outlive the instance. When null the instance records what would
+  // be heard on a device of its own.
+  engine::AudioDevice* audioDevice = nullptr;
 };
 
 // One launch of the game: the component registry, the content, the localisation and a world
@@ -39,6 +44,7 @@ class GameInstance {
 
   engine::World& world() { return *world_; }
   engine::ContentLibrary& content() { return content_; }
+  engine::Audio& audio() { return *audio_; }
   // One frame of the given real duration (the game runs at time scale 1).
   void Frame(float dt) { world_->Frame(dt); }
 
@@ -49,6 +55,8 @@ class GameInstance {
   std::unique_ptr<engine::GuardedStore> store_;
   engine::ContentLibrary content_;
   engine::Localization localization_;
+  engine::RecordingAudioDevice recordingDevice_;
+  std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<engine::World> world_;
 };
 
