@@ -1,8 +1,10 @@
 #include "apps/headless/Reports.h"
 
+#include <cstdio>
 #include <string>
 
 #include "apps/headless/StoreProbe.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -73,6 +75,40 @@ void WriteTree(const engine::World& world, const engine::GameObject* root, std::
     return;
   }
   WriteShownTree(*root, 0, out);
+}
+
+}  // namespace headless
+
+namespace headless {
+
+namespace {
+std::string Seconds(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+}  // namespace
+
+void WriteAudio(const engine::Audio& audio, std::ostream& out) {
+  const auto number = [](double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return std::string(text);
+  };
+  out << "audio " << audio.device().Describe() << (audio.suspended() ? " suspended" : "") << '\n';
+  for (const engine::MixerGroup& group : audio.mixer().groups()) {
+    out << "group " << group.name << ' ' << (group.parameter.empty() ? "-" : group.parameter)
+        << ' ' << number(engine::AudioMixer::Level(group)) << " dB" << (group.set ? " set" : "")
+        << '\n';
+  }
+  for (const engine::HeardVoice& voice : audio.Heard()) {
+    const std::string& group = voice.settings.group.empty() ? audio.mixer().groups().front().name
+                                                            : voice.settings.group;
+    out << "voice " << voice.voice << ' ' << voice.settings.clip << ' ' << group << ' '
+        << (voice.settings.loop ? "loop" : "once") << " at " << Seconds(voice.position)
+        << " s: " << number(voice.decibels) << " dB" << (voice.paused ? " paused" : "")
+        << (voice.missing ? " missing" : "") << '\n';
+  }
 }
 
 }  // namespace headless

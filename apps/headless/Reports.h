@@ -5,6 +5,7 @@
 #include "apps/headless/RecordFields.h"
 
 namespace engine {
+class Audio;
 class GameObject;
 class KeyValueStore;
 class World;
@@ -28,6 +29,12 @@ void WriteReport(const game::GameState& state, RecordReport report, std::ostream
 
 // Every key of the store, sorted, one "KEY = VALUE" a line.
 void WriteStore(const engine::KeyValueStore& store, std::ostream& out);
+
+// What would be heard: "audio DEVICE" (with "suspended" when held), one "group NAME PARAMETER
+// LEVEL dB" line per mixer group ("set" when the level comes through the parameter), then one
+// "voice N CLIP GROUP loop|once at SECONDS s: LEVEL dB" line per started voice, with "paused" or
+// "missing" (the clip cannot be loaded) at the end where it applies.
+void WriteAudio(const engine::Audio& audio, std::ostream& out);
 
 // The shown objects below `root` (every shown root when nullptr), one a line, indented by two
 // spaces a level: the name, "#tag" when tagged, then the components in brackets. A hidden root

@@ -192,7 +192,7 @@ class LineParser {
   std::optional<CommandAction> Print(std::string& error) {
     if (!Arity(2, 3,
                "print state | print store | print record | print gimmicks | print items | "
-               "print tree [PATH]",
+               "print audio | print tree [PATH]",
                error))
       return std::nullopt;
     const std::string_view what = at(1);
@@ -204,9 +204,9 @@ class LineParser {
       return PrintTreeCommand{std::move(*path)};
     }
     if (what != "state" && what != "store" && what != "record" && what != "gimmicks" &&
-        what != "items") {
+        what != "items" && what != "audio") {
       error = "unknown report " + Quoted(what) +
-              ", expected state, store, record, gimmicks, items or tree";
+              ", expected state, store, record, gimmicks, items, audio or tree";
       return std::nullopt;
     }
     Recognised(what);
@@ -215,6 +215,7 @@ class LineParser {
     if (what == "record") return PrintRecordCommand{};
     if (what == "gimmicks") return PrintGimmicksCommand{};
     if (what == "items") return PrintItemsCommand{};
+    if (what == "audio") return PrintAudioCommand{};
     return PrintStoreCommand{};
   }
 
@@ -230,8 +231,9 @@ class LineParser {
     }
     const std::string_view what = at(1);
     for (std::string_view known :
-         {"screen", "event", "item", "shown", "hidden", "store", "lock", "slot", "text", "position",
-          "size", "flag", "cell", "selected", "board", "gimmick", "rotation"})
+         {"screen", "event",   "item",     "shown",   "hidden",  "store", "lock",
+          "slot",   "text",    "position", "size",    "flag",    "cell",  "selected",
+          "board",  "gimmick", "rotation", "playing", "stopped", "level"})
       if (what == known) Recognised(what);
     if (what == "screen") {
       if (!Arity(3, 3, "expect screen N", error)) return std::nullopt;
@@ -374,13 +376,24 @@ class LineParser {
       }
       return ExpectRotationCommand{std::move(*path), angles[0], angles[1], angles[2]};
     }
+    if (what == "playing" || what == "stopped") {
+      if (!Arity(3, 3, "expect " + std::string(what) + " CLIP", error)) return std::nullopt;
+      return ExpectPlayingCommand{std::string(at(2)), what == "playing"};
+    }
+    if (what == "level") {
+      if (!Arity(4, 4, "expect level GROUP DB", error)) return std::nullopt;
+      const auto decibels = Signed(3, "the level in dB", error);
+      if (!decibels) return std::nullopt;
+      return ExpectLevelCommand{std::string(at(2)), *decibels};
+    }
     if (what == "record") {
       if (!Arity(4, SIZE_MAX, "expect record FIELD VALUE", error)) return std::nullopt;
       return ExpectRecordCommand{std::string(at(2)), RestOfLine(line_, words_, 3)};
     }
     error = "unknown expectation " + Quoted(what) +
             ", expected screen, event, item, shown, hidden, store, lock, slot, text, position, "
-            "size, flag, record, cell, selected, board, gimmick or rotation";
+            "size, flag, record, cell, selected, board, gimmick, rotation, playing, stopped or "
+            "level";
     return std::nullopt;
   }
 

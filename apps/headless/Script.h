@@ -29,6 +29,7 @@ struct PrintGimmicksCommand {};
 struct PrintTreeCommand {
   std::optional<ObjectPath> root;  // all roots when absent
 };
+struct PrintAudioCommand {};
 struct RestartCommand {};
 struct ExpectScreenCommand {
   int screen = 0;
@@ -98,6 +99,14 @@ struct ExpectFlagCommand {
   std::string flag;  // one of RecordFlagNames
   bool on = false;
 };
+struct ExpectPlayingCommand {
+  std::string clip;
+  bool playing = true;  // false: expect no voice playing it
+};
+struct ExpectLevelCommand {
+  std::string group;  // a mixer group or the parameter it exposes
+  double decibels = 0.0;
+};
 
 using CommandAction =
     std::variant<WaitCommand, TapCommand, PrintStateCommand, PrintStoreCommand, PrintTreeCommand,
@@ -106,7 +115,8 @@ using CommandAction =
                  ExpectTextCommand, ExpectPositionCommand, ExpectSizeCommand, ExpectFlagCommand,
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
                  ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand,
-                 ExpectGimmickCommand, ExpectRotationCommand>;
+                 ExpectGimmickCommand, ExpectRotationCommand, PrintAudioCommand,
+                 ExpectPlayingCommand, ExpectLevelCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

@@ -11,6 +11,7 @@
 #include "apps/headless/Reports.h"
 #include "apps/headless/StoreProbe.h"
 #include "apps/headless/TapAim.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -314,6 +315,34 @@ std::optional<std::string> ScriptRunner::Do(const ExpectBoardCommand& command) {
   if (shown) return "the board " + command.name + " is shown";
   return existing ? "the board " + command.name + " is hidden"
                   : "no board " + command.name + " is open";
+}
+
+}  // namespace headless
+
+namespace headless {
+
+std::optional<std::string> ScriptRunner::Do(const PrintAudioCommand&) {
+  WriteAudio(session_.world().audio(), out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectPlayingCommand& command) {
+  const bool playing = session_.world().audio().IsClipPlaying(command.clip);
+  if (playing == command.playing) return std::nullopt;
+  return "the clip " + command.clip + (playing ? " is playing" : " is not playing");
+}
+
+std::optional<std::string> ScriptRunner::Do(const ExpectLevelCommand& command) {
+  const engine::AudioMixer& mixer = session_.world().audio().mixer();
+  const engine::MixerGroup* group = mixer.FindGroup(command.group);
+  if (!group) group = mixer.FindParameter(command.group);
+  if (!group) return "the mixer has no group or parameter " + command.group;
+  const double level = engine::AudioMixer::Level(*group);
+  // Levels are compared to a hundredth of a decibel.
+  if (std::fabs(level - command.decibels) <= 0.005) return std::nullopt;
+  char text[96];
+  std::snprintf(text, sizeof text, " is at %g dB, expected %g dB", level, command.decibels);
+  return "the group " + group->name + text;
 }
 
 }  // namespace headless

@@ -58,6 +58,9 @@ class ScriptRunner {
   std::optional<std::string> Do(const ExpectCellCommand& command);
   std::optional<std::string> Do(const ExpectSelectedCommand& command);
   std::optional<std::string> Do(const ExpectBoardCommand& command);
+  std::optional<std::string> Do(const PrintAudioCommand& command);
+  std::optional<std::string> Do(const ExpectPlayingCommand& command);
+  std::optional<std::string> Do(const ExpectLevelCommand& command);
 
   GameSession& session_;
   std::ostream& out_;

@@ -7,6 +7,11 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Frame times added up drift by a few ulps; a one-shot that is this close to its end has ended,
+// so a 0.25 s clip ends on the 15th frame of 1/60 s, not the 16th.
+constexpr double kEndTolerance = 1e-6;
+}  // namespace
 
 bool IsClipName(std::string_view clip) {
   return !clip.empty() && std::all_of(clip.begin(), clip.end(), [](char c) {
@@ -166,7 +171,7 @@ void Audio::Advance(double seconds) {
     entry.position += seconds;
     if (entry.settings.loop) {
       if (entry.length > 0.0) entry.position = std::fmod(entry.position, entry.length);
-    } else if (entry.position >= entry.length) {
+    } else if (entry.position >= entry.length - kEndTolerance) {
       EndVoice(voice, entry);
     }
   }

@@ -96,13 +96,36 @@ TEST(LayoutExpect, GimmickArraysAreReadByNameAndIndex) {
   }
 }
 
+TEST(LayoutExpect, AudioExpectationsPassAndFailWithTheirReason) {
+  struct Case {
+    const char* line;
+    int code;
+    const char* why;
+  };
+  // On the title: the music is stopped and every level is authored.
+  const Case cases[] = {
+      {"expect stopped bgm_shop", 0, ""},
+      {"expect playing bgm_shop", 1, "the clip bgm_shop is not playing"},
+      {"expect level Music 0", 0, ""},
+      {"expect level EffectVolume 0", 0, ""},
+      {"expect level masterVol -80", 1, "the group Master is at 0 dB, expected -80 dB"},
+      {"expect level Voices 0", 1, "the mixer has no group or parameter Voices"},
+  };
+  for (const Case& c : cases) {
+    const Played p = Play("1080x1920", std::string(c.line) + "\n");
+    EXPECT_EQ(p.code, c.code) << c.line << "\n" << p.err;
+    EXPECT_NE(p.err.find(c.why), std::string::npos) << c.line << "\n" << p.err;
+  }
+}
+
 TEST(LayoutExpect, MalformedLinesAreScriptErrors) {
   for (const char* line :
        {"expect position //Title 1", "expect size //Title 1 x", "expect flag onFire on",
         "expect flag onAspect34 maybe", "expect flag eventInfo on", "expect record soundOn",
         "print record now", "print gimmicks now", "expect gimmick shikakeDial3Pass 3 0",
         "expect gimmick shikakeDial7Pass 0 0", "expect gimmick shikakeDial3Pass 0",
-        "expect rotation //Title 0 0", "expect rotation //Title 0 0 z"}) {
+        "expect rotation //Title 0 0", "expect rotation //Title 0 0 z", "print audio now",
+        "expect playing", "expect stopped a b", "expect level Music", "expect level Music loud"}) {
     EXPECT_EQ(Play("1080x1920", std::string(line) + "\n").code, 2) << line;
   }
 }
