@@ -97,13 +97,12 @@ void WriteAudio(const engine::Audio& audio, std::ostream& out) {
   };
   out << "audio " << audio.device().Describe() << (audio.suspended() ? " suspended" : "") << '\n';
   for (const engine::MixerGroup& group : audio.mixer().groups()) {
-    out << "group " << group.name << ' ' << (group.parameter.empty() ? "-" : group.parameter)
-        << ' ' << number(engine::AudioMixer::Level(group)) << " dB" << (group.set ? " set" : "")
-        << '\n';
+    out << "group " << group.name << ' ' << (group.parameter.empty() ? "-" : group.parameter) << ' '
+        << number(engine::AudioMixer::Level(group)) << " dB" << (group.set ? " set" : "") << '\n';
   }
   for (const engine::HeardVoice& voice : audio.Heard()) {
-    const std::string& group = voice.settings.group.empty() ? audio.mixer().groups().front().name
-                                                            : voice.settings.group;
+    const std::string& group =
+        voice.settings.group.empty() ? audio.mixer().groups().front().name : voice.settings.group;
     out << "voice " << voice.voice << ' ' << voice.settings.clip << ' ' << group << ' '
         << (voice.settings.loop ? "loop" : "once") << " at " << Seconds(voice.position)
         << " s: " << number(voice.decibels) << " dB" << (voice.paused ? " paused" : "")

@@ -59,10 +59,8 @@ TEST(OggVorbisInfo, ReadsTheLengthFromTheContainerAndRefusesWhatIsNoClip) {
   noVorbis[28 + 1 + 2] = 'X';  // inside "vorbis" of the first packet, after one segment byte
   // The clip's sound is one page; cut short, only the headers are left.
   const std::vector<unsigned char> cut(bytes.begin(), bytes.end() - 10);
-  for (const auto& [name, data] :
-       std::vector<std::pair<std::string, std::vector<unsigned char>>>{
-           {"empty", {}}, {"not ogg", notOgg}, {"no vorbis", noVorbis},
-           {"cut short", cut}}) {
+  for (const auto& [name, data] : std::vector<std::pair<std::string, std::vector<unsigned char>>>{
+           {"empty", {}}, {"not ogg", notOgg}, {"no vorbis", noVorbis}, {"cut short", cut}}) {
     error.clear();
     EXPECT_FALSE(ReadOggVorbisInfo(data, error)) << name;
     EXPECT_FALSE(error.empty()) << name;
@@ -72,15 +70,14 @@ TEST(OggVorbisInfo, ReadsTheLengthFromTheContainerAndRefusesWhatIsNoClip) {
 TEST(AudioMixer, LevelsAddUpTheTreeAndClearingReturnsToTheAuthoredLevel) {
   std::string error;
   const auto authored = AudioMixer::FromData(
-      Data::MakeTable({{"groups",
-                        Data::MakeList({
-                            Data::MakeTable({{"name", Data::String("Master")},
-                                             {"level", Data::Number(-6)},
-                                             {"parameter", Data::String("masterVol")}}),
-                            Data::MakeTable({{"name", Data::String("Music")},
-                                             {"parent", Data::String("Master")},
-                                             {"parameter", Data::String("MusicVolume")}}),
-                        })}}),
+      Data::MakeTable({{"groups", Data::MakeList({
+                                      Data::MakeTable({{"name", Data::String("Master")},
+                                                       {"level", Data::Number(-6)},
+                                                       {"parameter", Data::String("masterVol")}}),
+                                      Data::MakeTable({{"name", Data::String("Music")},
+                                                       {"parent", Data::String("Master")},
+                                                       {"parameter", Data::String("MusicVolume")}}),
+                                  })}}),
       error);
   ASSERT_TRUE(authored) << error;
   AudioMixer mixer = *authored;
@@ -126,8 +123,8 @@ TEST(AudioMixer, RefusesAMalformedLayoutNamingTheFault) {
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(AudioMixer::FromData(Data::MakeTable({{"groups", Data::MakeList(c.groups)}}),
-                                      error))
+    EXPECT_FALSE(
+        AudioMixer::FromData(Data::MakeTable({{"groups", Data::MakeList(c.groups)}}), error))
         << c.why;
     EXPECT_NE(error.find(c.fault), std::string::npos) << c.why << ": " << error;
   }
@@ -171,7 +168,7 @@ TEST(Audio, TheDeviceGainFollowsTheMixerAndThePlayersVolume) {
   f.audio.SetLevel("masterVol", -80.0f);
   EXPECT_EQ(f.DeviceGain(music), 0.0f);
   EXPECT_EQ(f.DeviceGain(effect), 0.0f);
-  EXPECT_TRUE(f.audio.IsPlaying(music));  // muted is still playing
+  EXPECT_TRUE(f.audio.IsPlaying(music));     // muted is still playing
   f.audio.SetLevel("EffectVolume", -20.0f);  // changed while muted
   f.audio.ClearLevel("masterVol");
   EXPECT_NEAR(f.DeviceGain(music), 0.01f, 1e-6f);
