@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneBuilder.h"
@@ -201,6 +203,15 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
       }
     }
   }
+  // The bundled font says which characters it draws; a text it cannot draw is a fault. Content
+  // without a bundled font (test fixtures) is not checked for it.
+  std::u32string fontCharacters;
+  if (std::ifstream chars(root_ / "fonts" / "ui.chars", std::ios::binary); chars) {
+    std::ostringstream text;
+    text << chars.rdbuf();
+    fontCharacters = DecodeUtf8(text.str());
+    std::sort(fontCharacters.begin(), fontCharacters.end());
+  }
   for (const fs::path& f : sortedJson(root_ / "localization")) {
     std::string problem;
     const Data* d = LoadFile(f, &problem);
@@ -209,9 +220,25 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
           ContentError{relative(f), "", "", d ? "expected a table of texts" : problem});
       continue;
     }
-    for (const auto& [key, value] : d->AsTable())
-      if (!value.IsString())
+    for (const auto& [key, value] : d->AsTable()) {
+      if (!value.IsString()) {
         errors.push_back(ContentError{relative(f), "", key, "expected a text"});
+        continue;
+      }
+      if (fontCharacters.empty()) continue;
+      std::string missing;
+      for (char32_t c : DecodeUtf8(value.AsString())) {
+        if (c == U'\n' || std::binary_search(fontCharacters.begin(), fontCharacters.end(), c))
+          continue;
+        char code[16];
+        std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(c));
+        if (missing.find(code) == std::string::npos) missing += code;
+      }
+      if (!missing.empty())
+        errors.push_back(
+            ContentError{relative(f), "", key,
+                         "the bundled font cannot draw" + missing + " (run tools/make-font.py)"});
+    }
   }
   for (const ContentCheck& check : checks_) check(*this, errors);
   // A fault in a template shows up once for the template and again for every file including

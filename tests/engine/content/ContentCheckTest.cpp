@@ -71,6 +71,9 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
        "no object at path \"Nowhere/Thing\""},
       {"broken/scenes/bad.json", "Hall", "RefHolder.m_List", "element 2"},
       {"broken/data/items.json", "items[1]", "name", "empty"},
+      {"broken/data/AudioMixer.json", "", "", "\"Effects\" is not a group listed before it"},
+      // Each character the bundled font lacks is named once.
+      {"broken/localization/en.json", "", "tick", "cannot draw U+2713 U+4E2D (run"},
   };
   const ComponentRegistry registry = MakeRegistry();
   ContentLibrary content(scene_test::FixtureContent("content/broken"));
