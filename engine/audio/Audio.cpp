@@ -167,7 +167,7 @@ void Audio::SetSuspended(bool suspended) {
 void Audio::Advance(double seconds) {
   if (suspended_ || !(seconds > 0.0)) return;
   for (auto& [voice, entry] : voices_) {
-    if (!entry.playing || entry.paused) continue;
+    if (!entry.playing || entry.paused || entry.missing) continue;
     entry.position += seconds;
     if (entry.settings.loop) {
       if (entry.length > 0.0) entry.position = std::fmod(entry.position, entry.length);

@@ -64,9 +64,10 @@ class Audio {
   Voice CreateVoice();
   // Stops the voice and forgets it.
   void ReleaseVoice(Voice voice);
-  // Plays from the start, replacing what the voice played. An empty clip plays nothing; a clip
-  // that cannot be loaded plays silence (logged once): a loop until stopped, a one-shot for no
-  // time at all.
+  // Plays from the start, replacing what the voice played. An empty clip plays nothing. A clip
+  // that cannot be loaded plays silence (logged once) until the voice is stopped or plays
+  // again: with no length to end on, it keeps what the game sees as playing, as a player without
+  // a sound file always did, rather than ending a one-shot before anyone could ask.
   void Play(Voice voice, PlaySettings settings);
   void Stop(Voice voice);
   void Pause(Voice voice);

@@ -209,14 +209,16 @@ TEST(Audio, AClipThatCannotBeLoadedIsSilenceLoggedOnce) {
   f.audio.Play(loop, {"missing", "Music", 1.0f, true});
   f.audio.Play(once, {"missing", "Effect", 1.0f, false});
   f.audio.Play(once, {"../audio/tone", "Effect", 1.0f, false});
-  EXPECT_TRUE(f.audio.IsPlaying(loop));  // the music plays on, silently, until stopped
+  EXPECT_TRUE(f.audio.IsPlaying(loop));  // silence plays on, a loop or not, until stopped
   ASSERT_EQ(f.problems.size(), 2u);
   EXPECT_NE(f.problems[0].find("\"missing\""), std::string::npos) << f.problems[0];
   EXPECT_NE(f.problems[1].find("not a plain clip name"), std::string::npos) << f.problems[1];
   EXPECT_TRUE(f.device.voices().empty());  // nothing reached the device
-  f.Run(1);
-  EXPECT_FALSE(f.audio.IsPlaying(once));
+  f.Run(600);
+  EXPECT_TRUE(f.audio.IsPlaying(once));
   EXPECT_TRUE(f.audio.Heard()[0].missing);
+  f.audio.Stop(once);
+  EXPECT_FALSE(f.audio.IsPlaying(once));
   f.audio.Stop(loop);
   EXPECT_FALSE(f.audio.IsPlaying(loop));
 }
