@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Turns every SVG under content/art/ into a PNG of the same name in content/pictures/, at the
+# size the SVG gives itself, with Debian's rsvg-convert (librsvg2-bin). Picture names are flat:
+# content/art/items/item_isu.svg becomes content/pictures/item_isu.png, so a name may be used in
+# only one folder of the art.
+#   tools/make-pictures.sh           render every picture
+#   tools/make-pictures.sh --check   render into a scratch folder and list pictures that differ
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+art="$root/content/art"
+out="$root/content/pictures"
+command -v rsvg-convert >/dev/null || { echo "rsvg-convert is needed (tools/install-tools.sh)"; exit 2; }
+
+check=0
+[ "${1:-}" = "--check" ] && check=1
+target=$out
+if [ $check -eq 1 ]; then
+  target=$(mktemp -d)
+  trap 'rm -rf "$target"' EXIT
+fi
+mkdir -p "$target"
+
+dupes=$(find "$art" -name '*.svg' -printf '%f\n' | sort | uniq -d)
+if [ -n "$dupes" ]; then
+  echo "picture names used twice under content/art: $dupes"
+  exit 1
+fi
+
+stale=()
+while IFS= read -r svg; do
+  name=$(basename "$svg" .svg)
+  rsvg-convert --format png --output "$target/$name.png" "$svg"
+  if [ $check -eq 1 ] && ! cmp -s "$target/$name.png" "$out/$name.png"; then
+    stale+=("$name")
+  fi
+done < <(find "$art" -name '*.svg' | sort)
+
+if [ $check -eq 1 ]; then
+  if [ ${#stale[@]} -gt 0 ]; then
+    echo "out of date: ${stale[*]} (run tools/make-pictures.sh)"
+    exit 1
+  fi
+  echo "every picture is current"
+else
+  # A picture whose source is gone goes too.
+  for png in "$out"/*.png; do
+    [ -e "$png" ] || continue
+    name=$(basename "$png" .png)
+    [ -n "$(find "$art" -name "$name.svg" -print -quit)" ] || rm -v "$png"
+  done
+fi
