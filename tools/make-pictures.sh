@@ -36,6 +36,29 @@ while IFS= read -r svg; do
 done < <(find "$art" -name '*.svg' | sort)
 
 if [ $check -eq 1 ]; then
+  # Picture names the content uses (m_Sprite and the other picture fields, the item bar's list)
+  # that no PNG has: the window draws a placeholder for each.
+  missing=$(python3 - "$root/content" <<'PY'
+import glob, json, os, sys
+content = sys.argv[1]
+names = set()
+def walk(value, key=""):
+    if isinstance(value, dict):
+        for k, v in value.items():
+            walk(v, k)
+    elif isinstance(value, list):
+        for v in value:
+            walk(v, key)
+    elif isinstance(value, str) and value and "Sprite" in key:
+        names.add(value)
+for path in glob.glob(os.path.join(content, "**", "*.json"), recursive=True):
+    with open(path, encoding="utf-8") as f:
+        walk(json.load(f))
+have = {os.path.splitext(p)[0] for p in os.listdir(os.path.join(content, "pictures"))}
+print(" ".join(sorted(names - have)))
+PY
+)
+  [ -z "$missing" ] || echo "named by the content but not drawn: $missing"
   if [ ${#stale[@]} -gt 0 ]; then
     echo "out of date: ${stale[*]} (run tools/make-pictures.sh)"
     exit 1
