@@ -6,6 +6,9 @@
 namespace engine {
 
 void AudioSource::Awake() {
+  // The clip is loaded as the player wakes, with its scene, rather than at its first play: the
+  // music takes some 14 ms to decode, a dropped frame if it came at the tap that starts a game.
+  if (!m_Clip.empty()) world().audio().ClipLength(m_Clip);
   if (m_PlayOnAwake) Play();
 }
 

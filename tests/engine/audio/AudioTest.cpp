@@ -229,10 +229,13 @@ TEST(AudioSource, PlaysOnlyWhileShownAndFallsSilentWhenHiddenOrDestroyed) {
   Audio audio(device, Clips());
   World world(World::Services{&h.registry, &h.content, nullptr, nullptr, {}, 1, &audio});
   const auto object = world.CreateObject("Speaker");
+  object->SetActive(false);
   auto* source = world.AddComponent<AudioSource>(*object);
   source->m_Clip = "tone";
   source->m_Group = "Effect";
   source->m_Loop = true;
+  object->SetActive(true);  // waking loads the clip, before anything plays it
+  EXPECT_EQ(device.calls(), std::vector<std::string>{"load tone"});
   source->Play();
   EXPECT_TRUE(source->isPlaying());
   EXPECT_TRUE(audio.IsClipPlaying("tone"));
