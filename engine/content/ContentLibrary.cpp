@@ -10,7 +10,9 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Utf8.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -56,12 +58,38 @@ Data FromJson(const nlohmann::json& j) {
 
 }  // namespace
 
+namespace {
+
+// Every audio player's clip is a file of the content's audio folder. Content without one (test
+// fixtures) is not checked for it.
+void CheckClips(const std::filesystem::path& audio, const std::string& file,
+                const GameObject& object, std::vector<ContentError>& errors) {
+  for (const auto& component : object.components()) {
+    const auto* source = dynamic_cast<const AudioSource*>(component.get());
+    if (!source || source->m_Clip.empty()) continue;
+    if (!IsClipName(source->m_Clip))
+      errors.push_back(ContentError{file, object.Path(), "AudioSource.m_Clip",
+                                    "\"" + source->m_Clip + "\" is not a plain clip name"});
+    else if (!std::filesystem::is_regular_file(audio / (source->m_Clip + ".ogg")))
+      errors.push_back(ContentError{file, object.Path(), "AudioSource.m_Clip",
+                                    "no clip \"" + source->m_Clip + "\" in content/audio"});
+  }
+  for (const auto& child : object.children()) CheckClips(audio, file, *child, errors);
+}
+
+}  // namespace
+
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
   // The engine's own data asset: the sound mixer's groups.
   AddDataValidator("Data/AudioMixer", [](const Data& data, std::vector<ContentError>& errors) {
     std::string error;
     if (!AudioMixer::FromData(data, error)) errors.push_back(ContentError{"", "", "", error});
   });
+  AddTreeCheck(
+      [this](const std::string& file, const GameObject& root, std::vector<ContentError>& errors) {
+        if (std::filesystem::is_directory(root_ / "audio"))
+          CheckClips(root_ / "audio", file, root, errors);
+      });
 }
 
 std::filesystem::path ContentLibrary::TemplateFile(std::string_view name) const {

@@ -72,6 +72,10 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
       {"broken/scenes/bad.json", "Hall", "RefHolder.m_List", "element 2"},
       {"broken/data/items.json", "items[1]", "name", "empty"},
       {"broken/data/AudioMixer.json", "", "", "\"Effects\" is not a group listed before it"},
+      {"broken/templates/Speaker.json", "Speaker", "AudioSource.m_Clip",
+       "no clip \"se_none\" in content/audio"},
+      {"broken/templates/Speaker.json", "Speaker/Bad", "AudioSource.m_Clip",
+       "\"../tone\" is not a plain clip name"},
       // Each character the bundled font lacks is named once.
       {"broken/localization/en.json", "", "tick", "cannot draw U+2713 U+4E2D (run"},
   };
