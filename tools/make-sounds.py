@@ -66,13 +66,18 @@ def noise(seconds, seed, amp=1.0):
     return [amp * (2.0 * rng.random() - 1.0) for _ in range(length(seconds))]
 
 
-def lowpass(samples, cutoff):
+def lowpass(samples, cutoff, order=1):
+    """One-pole low-pass filters in a chain: each pole takes 6 dB an octave off above `cutoff`,
+    so a rumble made of noise needs three to lose its hiss."""
     a = 1.0 - math.exp(-TAU * cutoff / RATE)
-    y = 0.0
-    out = []
-    for x in samples:
-        y += a * (x - y)
-        out.append(y)
+    out = samples
+    for _ in range(order):
+        y = 0.0
+        filtered = []
+        for x in out:
+            y += a * (x - y)
+            filtered.append(y)
+        out = filtered
     return out
 
 
@@ -247,7 +252,7 @@ def se_open_door():  # PlayOpenDoorSound: the big door: a long creak, then it sw
 
 
 def se_open_drawer():  # PlayOpenHikidashiSound: wood sliding on wood, then the stop
-    slide = lowpass(noise(0.35, 91), 700)
+    slide = lowpass(noise(0.35, 91), 700, 2)
     slide = [x * (0.7 + 0.3 * math.sin(TAU * 28 * i / RATE)) for i, x in enumerate(slide)]
     slide = envelope(gain(slide, 2.2), [(0, 0), (0.05, 1), (0.3, 1), (0.35, 0.2)])
     return mix((0.0, slide), (0.33, thump(180, 0.1, 0.7, 92)))
@@ -296,7 +301,7 @@ def se_ladder():  # PlayHashigoSound: a ladder unfolding rung by rung, then land
 
 def se_burn_memo():  # PlayBurnMemoSound: a flare of flame that crackles out
     rng = random.Random(181)
-    roar = envelope(lowpass(noise(1.0, 182), 900), [(0, 0), (0.15, 1.6), (0.6, 0.8), (1.0, 0)])
+    roar = envelope(lowpass(noise(1.0, 182), 900, 2), [(0, 0), (0.15, 1.6), (0.6, 0.8), (1.0, 0)])
     pops = [(rng.uniform(0.05, 0.9), click(0.006, rng.uniform(2000, 5000), 183 + k, 0.5))
             for k in range(14)]
     return mix((0.0, roar), *pops)
@@ -338,7 +343,7 @@ def se_open_locker():  # PlayOpenLockerSound: a thin metal hatch clanging open
 
 
 def se_bookshelf_slide():  # PlayOpenHondanaSlideSound: a loaded shelf rumbling aside
-    rumble = lowpass(noise(1.2, 251), 250)
+    rumble = lowpass(noise(1.2, 251), 250, 3)
     rumble = [x * (0.75 + 0.25 * math.sin(TAU * 13 * i / RATE)) for i, x in enumerate(rumble)]
     rumble = envelope(gain(rumble, 4.0), [(0, 0), (0.2, 1), (1.0, 1), (1.2, 0)])
     return mix((0.0, rumble), (1.15, thump(90, 0.3, 0.9, 252)))
@@ -377,7 +382,7 @@ def se_turn_pendant():  # PlayTurnPendantSound: a pendant on its chain, a jingle
 
 
 def se_cart_ride():  # PlayTorokkoSound: a mine cart rolling, rail joints clacking under it
-    rumble = envelope(gain(lowpass(noise(1.6, 311), 180), 3.0),
+    rumble = envelope(gain(lowpass(noise(1.6, 311), 180, 3), 3.0),
                       [(0, 0), (0.3, 1), (1.3, 1), (1.6, 0)])
     clacks = []
     for k in range(5):
@@ -388,7 +393,7 @@ def se_cart_ride():  # PlayTorokkoSound: a mine cart rolling, rail joints clacki
 
 
 def se_turn_carpet():  # PlayMekuruCurpetSound: a heavy rug flipped back, whump
-    whoosh = envelope(lowpass(noise(0.35, 321), 600), [(0, 0), (0.25, 2.0), (0.35, 0)])
+    whoosh = envelope(lowpass(noise(0.35, 321), 600, 2), [(0, 0), (0.25, 2.0), (0.35, 0)])
     return mix((0.0, whoosh), (0.3, thump(80, 0.2, 0.8, 322)))
 
 
@@ -399,7 +404,7 @@ def se_open_case():  # PlayOpenAtacheCaseSound: two latches snapping, then the l
 
 
 def se_heat_ore():  # PlayKanetsuKosekiSound: furnace flames roaring up, the ore sizzling
-    roar = envelope(lowpass(noise(1.2, 341), 400), [(0, 0), (0.4, 2.5), (1.0, 1.5), (1.2, 0)])
+    roar = envelope(lowpass(noise(1.2, 341), 400, 3), [(0, 0), (0.4, 2.5), (1.0, 1.5), (1.2, 0)])
     sizzle = envelope(highpass(noise(1.0, 342), 5000), [(0, 0), (0.5, 0.3), (1.0, 0)])
     return mix((0.0, roar), (0.2, sizzle))
 
@@ -512,9 +517,16 @@ CLIPS = [
 
 # ---------------------------------------------------------------- output
 
-def normalise(samples, peak=0.8):
+def normalise(samples, peak=0.7, loudness=0.2):
+    """Scales the clip to the peak, but no louder on average than `loudness` (RMS), so that a
+    buzzing alarm or a burst of noise is not far louder than a click. The peak stays below full
+    scale, since the encoder overshoots it a little."""
     top = max((abs(x) for x in samples), default=0.0)
-    return samples if top == 0.0 else [x * peak / top for x in samples]
+    if top == 0.0:
+        return samples
+    rms = math.sqrt(sum(x * x for x in samples) / len(samples))
+    g = min(peak / top, loudness / rms)
+    return [x * g for x in samples]
 
 
 def write_wav(path, samples):
@@ -537,7 +549,7 @@ def generate(folder, names):
         for clip, _ in CLIPS:
             if names and clip not in names:
                 continue
-            samples = normalise(table[clip](), 0.6 if clip == "bgm_shop" else 0.8)
+            samples = normalise(table[clip](), 0.6 if clip == "bgm_shop" else 0.7)
             wav = os.path.join(scratch, clip + ".wav")
             write_wav(wav, samples)
             encode(wav, os.path.join(folder, clip + ".ogg"))
