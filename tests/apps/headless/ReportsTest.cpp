@@ -4,6 +4,8 @@
 #include <string>
 
 #include "apps/headless/Reports.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "game/core/GameState.h"
 
 namespace headless {
@@ -17,6 +19,30 @@ std::string Report(const game::GameState& state, RecordReport report) {
 
 // The names and formats are what walkthroughs expect and bug reports quote: written out here, so
 // that renaming a field of the record or changing how a value is shown fails.
+TEST(Reports, AudioShowsTheMixerThenEveryVoiceAtItsLevel) {
+  engine::RecordingAudioDevice device;
+  engine::Audio audio(device, std::string(ESCAPE_TEST_FIXTURES) + "/engine/audio");  // tone.ogg
+  audio.SetLevel("MusicVolume", -40.0f);
+  const auto music = audio.CreateVoice();
+  const auto tap = audio.CreateVoice();
+  const auto lost = audio.CreateVoice();
+  audio.Play(music, {"tone", "Music", 1.0f, true});
+  audio.Play(tap, {"tone", "", 0.5f, false});
+  audio.Play(lost, {"gone", "Effect", 1.0f, false});
+  audio.Advance(0.2);
+  audio.Pause(tap);
+  std::ostringstream out;
+  WriteAudio(audio, out);
+  EXPECT_EQ(out.str(),
+            "audio recording, no sound output\n"
+            "group Master masterVol 0 dB\n"
+            "group Music MusicVolume -40 dB set\n"
+            "group Effect EffectVolume 0 dB\n"
+            "voice 1 tone Music loop at 0.20 s: -40 dB\n"
+            "voice 2 tone Master once at 0.20 s: -6.0206 dB paused\n"
+            "voice 3 gone Effect once at 0.00 s: -80 dB missing\n");
+}
+
 TEST(Reports, RecordShowsEverySingleValueAndTheDialAnswer) {
   game::GameState state;
   state.versionNo = 3;
