@@ -129,6 +129,14 @@ bool OpenAlDevice::SourcePlaying(Voice voice) const {
   return state == AL_PLAYING;
 }
 
+float OpenAlDevice::SourceGain(Voice voice) const {
+  const auto it = sources_.find(voice);
+  if (it == sources_.end()) return 0.0f;
+  ALfloat gain = 0.0f;
+  alGetSourcef(it->second, AL_GAIN, &gain);
+  return gain;
+}
+
 AudioOutput OpenAudioDevice() {
   AudioOutput output;
   std::string error;

@@ -25,8 +25,9 @@ class OpenAlDevice : public engine::AudioDevice {
   void Resume(Voice voice) override;
   void Stop(Voice voice) override;
 
-  // The source of a voice is playing now, as the device sees it (for tests).
+  // The source of a voice as the device sees it, playing now and its gain (for tests).
   bool SourcePlaying(Voice voice) const;
+  float SourceGain(Voice voice) const;
 
  private:
   struct Handles;

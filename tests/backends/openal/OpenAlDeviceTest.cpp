@@ -70,6 +70,14 @@ TEST(OpenAudioDevice, PlaysOnTheSoundDeviceOrFallsBackToSilenceSayingSo) {
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(output.notice.empty());
     EXPECT_TRUE(device->SourcePlaying(voice));
+    EXPECT_FLOAT_EQ(device->SourceGain(voice), 1.0f);
+    audio.SetLevel("EffectVolume", -20.0f);
+    EXPECT_NEAR(device->SourceGain(voice), 0.1f, 1e-6f);
+    audio.SetLevel("masterVol", -80.0f);  // muted: silent, still playing
+    EXPECT_EQ(device->SourceGain(voice), 0.0f);
+    EXPECT_TRUE(device->SourcePlaying(voice));
+    audio.ClearLevel("masterVol");
+    EXPECT_NEAR(device->SourceGain(voice), 0.1f, 1e-6f);
     audio.Pause(voice);
     EXPECT_FALSE(device->SourcePlaying(voice));
     audio.Resume(voice);
