@@ -23,8 +23,8 @@ namespace engine {
 class Audio;
 class ContentLibrary;
 class KeyValueStore;
-class RecordingAudioDevice;
 class Localization;
+class RecordingAudioDevice;
 
 // One delivered (or dropped) message, as the trace reports it.
 struct MessageTrace {
