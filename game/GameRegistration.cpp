@@ -2,6 +2,8 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/audio/AudioMixerController.h"
+#include "game/audio/WarningSoundController.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameplayController.h"
 #include "game/core/NowLoading.h"
@@ -79,6 +81,9 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UIController>("UIController");
   r.Register<MenuButton>("MenuButton");
   r.Register<LockImageObj>("LockImageObj");
+  // Sound
+  r.Register<AudioMixerController>("AudioMixerController");
+  r.Register<WarningSoundController>("WarningSoundController");
   // Gimmick units: rotary dials and levers
   r.Register<UnitShikakeDial3>("UnitShikakeDial3");
   r.Register<UnitShikakeDial4>("UnitShikakeDial4");

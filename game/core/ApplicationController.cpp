@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/Const.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/GetAspect.h"

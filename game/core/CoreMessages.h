@@ -3,7 +3,7 @@
 #include "engine/scene/Message.h"
 
 // The messages the game core's components handle, and those the core sends to parts of the
-// game that have no folder of their own yet (sound, ads, the room's bird). Each subsystem
+// game that have no folder of their own yet (ads, the room's bird). Each subsystem
 // declares the messages its components take in its own <Subsystem>Messages.h; senders include
 // the receiver's header.
 namespace game::msgs {
@@ -27,18 +27,6 @@ inline constexpr engine::Msg<> MoveGameCler{"MoveGameCler"};
 
 // TitleUIObj
 inline constexpr engine::Msg<> SetLocalize{"SetLocalize"};
-
-// The sound mixer (tag "AudioMixerController"): tap sounds, mute, and volumes from 0 to 1.
-inline constexpr engine::Msg<> PlayTapSound{"PlayTapSound"};
-inline constexpr engine::Msg<> PlaySystemButtonTapSound{"PlaySystemButtonTapSound"};
-inline constexpr engine::Msg<> MuteSoundVolume{"MuteSoundVolume"};
-inline constexpr engine::Msg<> UnmuteSoundVolume{"UnmuteSoundVolume"};
-inline constexpr engine::Msg<float> SetMusicVolumeValue{"SetMusicVolumeValue"};
-inline constexpr engine::Msg<float> SetEffectVolumeValue{"SetEffectVolumeValue"};
-
-// The alarm (tag "WarningSoundController")
-inline constexpr engine::Msg<> PlayWarningSound{"PlayWarningSound"};
-inline constexpr engine::Msg<> StopWarningSound{"StopWarningSound"};
 
 // The ads (tag "AdController")
 inline constexpr engine::Msg<> InitAdProc{"InitAdProc"};

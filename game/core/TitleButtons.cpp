@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/CoreMessages.h"

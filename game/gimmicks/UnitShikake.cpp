@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/gimmicks/GimmickMessages.h"
 

@@ -53,13 +53,6 @@ inline constexpr engine::Msg<std::string> DispStart{"DispStart"};
 inline constexpr engine::Msg<int> UnDispGetItemObj{"UnDispGetItemObj"};
 inline constexpr engine::Msg<int> DispSetItemObj{"DispSetItemObj"};
 
-// The sound mixer (tag "AudioMixerController")
-inline constexpr engine::Msg<> PlayLockKeySound{"PlayLockKeySound"};
-inline constexpr engine::Msg<> PlayUnlockKeySound{"PlayUnlockKeySound"};
-inline constexpr engine::Msg<> PlayOpenMemoSound{"PlayOpenMemoSound"};
-inline constexpr engine::Msg<> PlayBookTurnPageSound{"PlayBookTurnPageSound"};
-inline constexpr engine::Msg<> PlayBurnMemoSound{"PlayBurnMemoSound"};
-
 }  // namespace game::msgs
 
 // The handlers that the buttons of the bar, the boards and the item tap areas deliver to (a

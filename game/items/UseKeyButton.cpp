@@ -1,6 +1,7 @@
 #include "game/items/UseKeyButton.h"
 
 #include "engine/scene/World.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/StateQueries.h"

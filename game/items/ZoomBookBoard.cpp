@@ -1,6 +1,7 @@
 #include "game/items/ZoomBookBoard.h"
 
 #include "engine/scene/World.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"

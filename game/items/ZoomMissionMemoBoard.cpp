@@ -4,6 +4,7 @@
 #include "engine/animation/ObjectTweens.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/CoreMessages.h"
