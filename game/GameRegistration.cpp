@@ -3,6 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/audio/AudioMixerController.h"
+#include "game/audio/SoundContentCheck.h"
 #include "game/audio/WarningSoundController.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/GameplayController.h"
@@ -157,6 +158,7 @@ void RegisterContentChecks(engine::ContentLibrary& content) {
   content.AddDataValidator(RoomItemSize::kTableName, &RoomItemSize::Validate);
   AddScreenLinkChecks(content);
   AddAuthoredMessageCheck(content);
+  AddSoundContentCheck(content);
 }
 
 }  // namespace game

@@ -51,8 +51,7 @@ constexpr std::array kEffects{
     Effect{msgs::PlayTorokkoSharinSound, "m_TorokkoSharinSound", &C::m_TorokkoSharinSound},
     Effect{msgs::PlayOpenKinkoSound, "m_OpenKinkoSound", &C::m_OpenKinkoSound},
     Effect{msgs::PlayOpenLockerSound, "m_OpenLockerSound", &C::m_OpenLockerSound},
-    Effect{msgs::PlayOpenHondanaSlideSound, "m_OpenHondanaSlideSound",
-           &C::m_OpenHondanaSlideSound},
+    Effect{msgs::PlayOpenHondanaSlideSound, "m_OpenHondanaSlideSound", &C::m_OpenHondanaSlideSound},
     Effect{msgs::PlayShovelSound, "m_ShovelSound", &C::m_ShovelSound},
     Effect{msgs::PlayOpenDoorShikakeSound, "m_OpenDoorShikakeSound", &C::m_OpenDoorShikakeSound},
     Effect{msgs::PlaySetJewelLeafSound, "m_SetJewelLeafSound", &C::m_SetJewelLeafSound},
@@ -90,6 +89,11 @@ void AudioMixerController::Describe(engine::TypeBuilder<AudioMixerController>& b
       .Handler(msgs::SetMusicVolumeValue, &C::SetMusicVolume)
       .Handler(msgs::SetEffectVolume, &C::SetEffectVolume)
       .Handler(msgs::SetEffectVolumeValue, &C::SetEffectVolume);
+}
+
+void AudioMixerController::ForEachClip(
+    const std::function<void(std::string_view field, const std::string& clip)>& visit) const {
+  for (const Effect& e : kEffects) visit(e.field, this->*e.clip);
 }
 
 void AudioMixerController::Awake() {

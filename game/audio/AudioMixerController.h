@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeInfo.h"
@@ -77,6 +79,10 @@ class AudioMixerController : public engine::Component {
 
   // Plays the clip on the effect player from its start.
   void PlayEffect(const std::string& clip);
+
+  // Every clip field by its name, in the order of the effect table.
+  void ForEachClip(
+      const std::function<void(std::string_view field, const std::string& clip)>& visit) const;
 
   // The handler of effect number `Index` of the effect table.
   template <int Index>
