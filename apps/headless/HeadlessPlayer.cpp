@@ -36,6 +36,7 @@ game::LaunchOptions LaunchOptionsFrom(const PlayerOptions& options) {
   launch.device =
       engine::Device{options.screen.width, options.screen.height, options.language, false};
   launch.seed = options.seed;
+  launch.device.developerSwitch = options.debug;
   return launch;
 }
 

@@ -77,6 +77,8 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
       ->capture_default_str();
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
+  app.add_flag("--debug", options.debug,
+               "Switch the developer mode on: the menu's developer buttons and the stage command");
   app.add_flag("--check-content", options.checkContent,
                "Check the content, print every fault, and play nothing");
   app.add_option("--content", content, "The content folder")

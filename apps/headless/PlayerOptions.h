@@ -31,6 +31,7 @@ struct PlayerOptions {
   std::uint64_t seed = 1;
   TraceMode trace = TraceMode::Off;
   bool checkContent = false;
+  bool debug = false;  // the developer switch
   std::filesystem::path contentDir;
 
   bool ReadsStandardInput() const { return script.empty() || script == "-"; }

@@ -94,7 +94,8 @@ class LineParser {
     const std::pair<std::string_view, Handler> commands[] = {
         {"wait", &LineParser::Wait},     {"tap", &LineParser::Tap},
         {"print", &LineParser::Print},   {"restart", &LineParser::Restart},
-        {"expect", &LineParser::Expect},
+        {"expect", &LineParser::Expect}, {"drag", &LineParser::Drag},
+        {"stage", &LineParser::Stage},
     };
     for (const auto& [command, handler] : commands) {
       if (name != command) continue;
@@ -187,6 +188,39 @@ class LineParser {
     auto path = Path(1, error);
     if (!path) return std::nullopt;
     return TapCommand{std::move(*path)};
+  }
+
+  std::optional<double> Fraction(std::size_t word, std::string_view what,
+                                 std::string& error) const {
+    const auto value = ParseSeconds(at(word));
+    if (!value || *value > 1.0) {
+      error = std::string(what) + " must be a fraction of the width from 0 to 1, found " +
+              Quoted(at(word));
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  std::optional<CommandAction> Drag(std::string& error) {
+    if (!Arity(4, 4, "drag PATH FROM TO", error)) return std::nullopt;
+    auto path = Path(1, error);
+    if (!path) return std::nullopt;
+    const auto from = Fraction(2, "FROM", error);
+    if (!from) return std::nullopt;
+    const auto to = Fraction(3, "TO", error);
+    if (!to) return std::nullopt;
+    return DragCommand{std::move(*path), *from, *to};
+  }
+
+  std::optional<CommandAction> Stage(std::string& error) {
+    if (!Arity(2, 2, "stage N", error)) return std::nullopt;
+    const auto stage = ParseInt(at(1));
+    if (!stage || *stage < 1 || *stage > kStageButtons) {
+      error = "the stage must be a whole number from 1 to " + std::to_string(kStageButtons) +
+              ", found " + Quoted(at(1));
+      return std::nullopt;
+    }
+    return StageCommand{*stage};
   }
 
   std::optional<CommandAction> Print(std::string& error) {

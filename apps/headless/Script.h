@@ -95,6 +95,17 @@ struct ExpectBoardCommand {
   std::string name;
   bool shown = true;
 };
+// "drag PATH FROM TO": a finger pressed on the element at FROM and moved to TO, both fractions
+// of its width from its left edge (0 to 1), at the height of its centre.
+struct DragCommand {
+  ObjectPath target;
+  double from = 0.0;
+  double to = 0.0;
+};
+// "stage N": the developer's stage skip board opened from the menu and its button N pressed.
+struct StageCommand {
+  int stage = 0;
+};
 struct ExpectFlagCommand {
   std::string flag;  // one of RecordFlagNames
   bool on = false;
@@ -116,7 +127,8 @@ using CommandAction =
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
                  ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand,
                  ExpectGimmickCommand, ExpectRotationCommand, PrintAudioCommand,
-                 ExpectPlayingCommand, ExpectLevelCommand>;
+                 ExpectPlayingCommand, ExpectLevelCommand,
+                 DragCommand, StageCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script
@@ -137,6 +149,10 @@ struct Script {
 
 // The longest single wait a script may ask for, in seconds; longer is surely a typing slip.
 inline constexpr double kMaxWaitSeconds = 3600.0;
+// The stage skip board has this many buttons.
+inline constexpr int kStageButtons = 32;
+// A drag moves the finger from FROM to TO in this many even steps, one frame apart.
+inline constexpr int kDragSteps = 10;
 
 // Reads a whole script, collecting every syntax error with its line instead of stopping at the
 // first, so that an author sees them all at once.

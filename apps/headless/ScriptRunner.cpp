@@ -16,8 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/PointerDrag.h"
+#include "engine/ui/Slider.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
+#include "game/core/Tags.h"
+#include "game/ui/UIMessages.h"
 
 namespace headless {
 namespace {
@@ -315,6 +319,41 @@ std::optional<std::string> ScriptRunner::Do(const ExpectBoardCommand& command) {
   if (shown) return "the board " + command.name + " is shown";
   return existing ? "the board " + command.name + " is hidden"
                   : "no board " + command.name + " is open";
+}
+
+std::optional<std::string> ScriptRunner::Do(const DragCommand& command) {
+  std::string failure;
+  engine::World& world = session_.world();
+  engine::GameObject* target = command.target.Resolve(world, failure);
+  if (!target) return failure;
+  const DragAim aim = AimDrag(world, *target, static_cast<float>(command.from),
+                              static_cast<float>(command.to));
+  if (!aim.lands()) return aim.failure;
+  // Each step is this frame's input, delivered before the frame runs.
+  engine::PointerDrag finger;
+  finger.Down(world, aim.from);
+  session_.RunFrames(1);
+  for (int step = 1; step <= kDragSteps; ++step) {
+    const float t = static_cast<float>(step) / kDragSteps;
+    finger.Move(world, aim.from + (aim.to - aim.from) * t);
+    session_.RunFrames(1);
+  }
+  finger.Up(world, aim.to);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const StageCommand& command) {
+  engine::World& world = session_.world();
+  if (!session_.state().onDebugMode) return std::string("the stage skip board needs --debug");
+  // As the menu's developer button does: the UI controller opens the board.
+  world.SendToTag(game::tags::UIController.name, game::msgs::DispTestSkipBoard.name);
+  session_.RunFrames(1);
+  const auto boards = ObjectPath::ShownNamed(world, "TestSkipBoard");
+  if (boards.size() != 1) return std::string("the stage skip board did not open");
+  engine::GameObject* button =
+      boards.front()->FindChild("SkipButton" + std::to_string(command.stage));
+  if (!button) return "the stage skip board has no button " + std::to_string(command.stage);
+  return TapObject(*button);
 }
 
 }  // namespace headless

@@ -61,6 +61,8 @@ class ScriptRunner {
   std::optional<std::string> Do(const PrintAudioCommand& command);
   std::optional<std::string> Do(const ExpectPlayingCommand& command);
   std::optional<std::string> Do(const ExpectLevelCommand& command);
+  std::optional<std::string> Do(const DragCommand& command);
+  std::optional<std::string> Do(const StageCommand& command);
 
   GameSession& session_;
   std::ostream& out_;

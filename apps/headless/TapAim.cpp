@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/PointerDrag.h"
+#include "engine/ui/Slider.h"
 
 namespace headless {
 namespace {
@@ -78,6 +80,59 @@ TapAim AimTap(const engine::World& world, const engine::GameObject& target) {
     return aim;
   }
   aim.button = hit.button;
+  return aim;
+}
+
+DragAim AimDrag(const engine::World& world, const engine::GameObject& target, float from,
+                float to) {
+  DragAim aim;
+  const std::string path = target.Path();
+  if (!target.activeInHierarchy()) {
+    aim.failure = path + " is hidden";
+    return aim;
+  }
+  const engine::Canvas* canvas = engine::CanvasOf(target);
+  if (!canvas || !canvas->enabled()) {
+    aim.failure = path + " is not on a shown canvas";
+    return aim;
+  }
+  const auto rect = engine::RectInCanvas(target);
+  if (!rect || rect->Size().x <= 0.0f) {
+    aim.failure = path + " has no width on its canvas";
+    return aim;
+  }
+  const auto at = [&](float f) {
+    return engine::CanvasToScreen(
+        *canvas, glm::vec2(rect->min.x + rect->Size().x * f, rect->Center().y));
+  };
+  aim.from = at(from);
+  aim.to = at(to);
+  const engine::Device& device = world.device();
+  for (const glm::vec2& p : {aim.from, aim.to}) {
+    if (p.x < 0.0f || p.y < 0.0f || p.x > static_cast<float>(device.screenWidth) ||
+        p.y > static_cast<float>(device.screenHeight)) {
+      aim.failure = path + " reaches off the screen at " + PointText(p);
+      return aim;
+    }
+  }
+  const engine::TapResult hit = engine::HitTest(world, aim.from);
+  if (!hit.hit) {
+    aim.failure = "nothing can be hit at " + PointText(aim.from) + " on " + path;
+    return aim;
+  }
+  engine::Slider* slider = engine::PointerDrag::SliderAt(world, aim.from);
+  if (!slider) {
+    aim.failure = "no slider takes a finger on " + hit.hit->Path() + " at " + PointText(aim.from);
+    return aim;
+  }
+  if (!IsSelfOrBelow(&slider->gameObject(), target) && !IsSelfOrBelow(&target, slider->gameObject())) {
+    aim.failure = path + " is covered by " + hit.hit->Path() + " at " + PointText(aim.from);
+    return aim;
+  }
+  if (!slider->m_Interactable) {
+    aim.failure = "the slider " + slider->gameObject().Path() + " is not interactable";
+    return aim;
+  }
   return aim;
 }
 

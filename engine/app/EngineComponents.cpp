@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRow.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Button>("Button");
   registry.Register<RectMask>("RectMask");
   registry.Register<ScrollRow>("ScrollRow");
+  registry.Register<Slider>("Slider");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<ZoomCamera>("ZoomCamera");
 }

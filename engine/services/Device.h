@@ -10,6 +10,8 @@ struct Device {
   int screenHeight = 1920;            // pixels
   std::string systemLanguage = "en";  // a language code such as "ja", "zh-Hant" or "pt-BR"
   bool developmentBuild = false;
+  // The developer switch given at launch (a tester's build); the game adds its own authored one.
+  bool developerSwitch = false;
   bool multiTouch = true;  // the game switches it off; the input layer honours it
 };
 

@@ -65,7 +65,7 @@ void ApplicationController::Awake() {
     flash->m_Color = engine::Color::White(0.0f);
     flash->m_RaycastTarget = false;
   }
-  Shared().onDebugMode = m_OnDebug;
+  Shared().onDebugMode = m_OnDebug || world().device().developerSwitch;
 }
 
 void ApplicationController::Start() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "apps/headless/ScriptRunner.h"
 #include "apps/headless/StoreHandle.h"
 #include "apps/headless/TapAim.h"
+#include "engine/ui/Slider.h"
 #include "game/core/GameState.h"
 
 namespace headless {
@@ -243,6 +245,36 @@ TEST_F(RoomPlay, PrintTreeShowsShownObjectsWithTagsAndComponents) {
   EXPECT_EQ(tree.find("HiddenButton"), std::string::npos);
   EXPECT_EQ(tree.find("Panel"), std::string::npos);
   EXPECT_EQ(Play("print tree Canvas/Nowhere"), "no object at Canvas/Nowhere");
+}
+
+TEST_F(RoomPlay, DragMovesTheSliderInTenStepsAFrameApart) {
+  EXPECT_EQ(Play("drag Canvas/Volume 0.25 0.75"), "");
+  // The press at the slider's own value changes nothing; every step after it is one message.
+  const std::string out = TakeOutput();
+  EXPECT_EQ(out.rfind("0.017\tCanvas/Volume\tOnVolume\t0.3\tdropped: no handler\n", 0), 0u)
+      << out;
+  EXPECT_NE(out.find("0.167\tCanvas/Volume\tOnVolume\t0.75\tdropped: no handler\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10);
+  EXPECT_EQ(session_.world().clock().frame, 11u);
+  const engine::GameObject* volume = session_.world().FindByPath("Canvas/Volume");
+  EXPECT_FLOAT_EQ(volume->GetComponent<engine::Slider>()->value(), 0.75f);
+  // The handle stands at three quarters of the 400-unit width, measured from the centre.
+  EXPECT_FLOAT_EQ(volume->FindChild("Handle")->localPosition.x, 100.0f);
+}
+
+TEST_F(RoomPlay, DragLandsOnlyOnAShownSlider) {
+  const struct {
+    const char* script;
+    const char* failure;
+  } cases[] = {
+      {"drag Canvas/OpenButton 0 1", "no slider takes a finger on Canvas/OpenButton at (390.0, 560.0)"},
+      {"drag Canvas/HiddenButton 0 1", "Canvas/HiddenButton is hidden"},
+      {"drag Canvas/Nowhere 0 1", "no object at Canvas/Nowhere"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Play(c.script), c.failure) << c.script;
+  EXPECT_EQ(session_.world().clock().frame, 0u);
 }
 
 // The same room on a smaller screen: the canvas scales, and what a finger reaches with it.
