@@ -22,6 +22,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");
+  registry.Register<RawImage>("RawImage");
   registry.Register<Button>("Button");
   registry.Register<RectMask>("RectMask");
   registry.Register<ScrollRow>("ScrollRow");

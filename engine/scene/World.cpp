@@ -18,6 +18,11 @@ World::World(Services services) : services_(std::move(services)), random_(servic
     services_.audio = ownAudio_.get();
   }
   services_.audio->SetLog(&log_);
+  Platform& p = services_.platform;
+  if (!p.browser) p.browser = &ownPlatform_.browser;
+  if (!p.downloader) p.downloader = &ownPlatform_.downloader;
+  if (!p.share) p.share = &ownPlatform_.share;
+  if (!p.review) p.review = &ownPlatform_.review;
 }
 
 World::~World() {

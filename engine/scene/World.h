@@ -14,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
 #include "engine/services/Device.h"
+#include "engine/services/Platform.h"
+#include "engine/services/RecordingPlatform.h"
 #include "engine/services/Random.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/tween/TweenManager.h"
@@ -58,6 +60,9 @@ class World {
     std::uint64_t seed = 1;
     // The sound service; when null the world plays on a recording device of its own.
     Audio* audio = nullptr;
+    // The outside services (browser, download, share, review); any left null is served by a
+    // recording one of the world's own, so nothing leaves the process.
+    Platform platform;
   };
 
   explicit World(Services services);
@@ -71,6 +76,7 @@ class World {
   KeyValueStore& store() const { return *services_.store; }
   Localization* localization() const { return services_.localization; }
   Audio& audio() const { return *services_.audio; }
+  const Platform& platform() const { return services_.platform; }
   Device& device() { return services_.device; }
   const Device& device() const { return services_.device; }
   Random& random() { return random_; }
@@ -156,6 +162,7 @@ class World {
              const Arg& arg, bool delivered, const char* reason);
 
   Services services_;
+  RecordingPlatform ownPlatform_;
   Log log_;
   // The sound service the world makes for itself when the application gives none.
   std::unique_ptr<RecordingAudioDevice> ownAudioDevice_;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeInfo.h"
+#include "engine/services/PictureDecode.h"
 
 namespace engine {
 
@@ -29,6 +31,19 @@ class Image : public Graphic {
   static void Describe(TypeBuilder<Image>& b) {
     DescribeGraphic(b);
     b.Field("m_Sprite", &Image::m_Sprite);
+  }
+};
+
+// A picture given at run time (a downloaded banner, say), or the authored picture by name until
+// one is given.
+class RawImage : public Graphic {
+ public:
+  std::string m_Texture;  // the authored picture's name
+  std::shared_ptr<const Picture> texture;  // given at run time; replaces m_Texture when set
+
+  static void Describe(TypeBuilder<RawImage>& b) {
+    DescribeGraphic(b);
+    b.Field("m_Texture", &RawImage::m_Texture);
   }
 };
 

@@ -27,6 +27,7 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   services.audio = audio_.get();
   services.device = options.device;
   services.seed = options.seed;
+  services.platform = options.platform;
   world_ = std::make_unique<engine::World>(services);
   if (options.log) world_->log().SetSink(options.log);
   if (options.trace) world_->SetTraceSink(options.trace);

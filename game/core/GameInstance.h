@@ -29,6 +29,8 @@ struct LaunchOptions {
   // Where sound goes; it must outlive the instance. When null the instance records what would
   // be heard on a device of its own.
   engine::AudioDevice* audioDevice = nullptr;
+  // The outside services; those left null are recorded inside the world.
+  engine::Platform platform;
 };
 
 // One launch of the game: the component registry, the content, the localisation and a world
