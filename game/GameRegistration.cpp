@@ -38,6 +38,16 @@
 #include "game/navigation/ScreenController.h"
 #include "game/navigation/ScreenLinkCheck.h"
 #include "game/navigation/SetCameraPos.h"
+#include "game/ui/ClearView.h"
+#include "game/ui/HowToPlayBoard.h"
+#include "game/ui/LanguageBoard.h"
+#include "game/ui/LinkButtons.h"
+#include "game/ui/MenuBoard.h"
+#include "game/ui/NewGameKakuninBoard.h"
+#include "game/ui/OutsideLinks.h"
+#include "game/ui/ReviewManager.h"
+#include "game/ui/ShareButton.h"
+#include "game/ui/SoundBoard.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -80,6 +90,32 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<ZoomItemCameraBoard>("ZoomItemCameraBoard");
   // Interface shell
   r.Register<UIController>("UIController");
+  r.Register<MenuBoard>("MenuBoard");
+  r.Register<SoundBoard>("SoundBoard");
+  r.Register<MusicButton>("MusicButton");
+  r.Register<MenuMusicButton>("MenuMusicButton");
+  r.Register<LanguageBoard>("LanguageBoard");
+  r.Register<LanguageButton>("LanguageButton");
+  r.Register<NewGameKakuninBoard>("NewGameKakuninBoard");
+  r.Register<HowToPlayButton>("HowToPlayButton");
+  r.Register<HowToPlayBoard>("HowToPlayBoard");
+  r.Register<HowToPlayPage1>("HowToPlayPage1");
+  r.Register<HowToPlayPage2>("HowToPlayPage2");
+  r.Register<HowToPlayPage3>("HowToPlayPage3");
+  r.Register<HowToPlayPage4>("HowToPlayPage4");
+  r.Register<HowToPlayPage5>("HowToPlayPage5");
+  r.Register<SpecialThanksBoard>("SpecialThanksBoard");
+  r.Register<SetThemeColor>("SetThemeColor");
+  r.Register<ClearButtonObj>("ClearButtonObj");
+  r.Register<ClearObj>("ClearObj");
+  r.Register<ClearStamp>("ClearStamp");
+  r.Register<ReviewManager>("ReviewManager");
+  r.Register<ShareButton>("ShareButton");
+  r.Register<KanoruBannerButton>("KanoruBannerButton");
+  r.Register<KanoruButton>("KanoruButton");
+  r.Register<MyAdsBannerButton>("MyAdsBannerButton");
+  r.Register<LineButton>("LineButton");
+  r.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
   r.Register<MenuButton>("MenuButton");
   r.Register<LockImageObj>("LockImageObj");
   // Sound
@@ -156,6 +192,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
 void RegisterContentChecks(engine::ContentLibrary& content) {
   content.AddDataValidator(SetCameraPos::kTableName, &SetCameraPos::Validate);
   content.AddDataValidator(RoomItemSize::kTableName, &RoomItemSize::Validate);
+  content.AddDataValidator(std::string(links::kAsset), &ValidateLinks);
   AddScreenLinkChecks(content);
   AddAuthoredMessageCheck(content);
   AddSoundContentCheck(content);

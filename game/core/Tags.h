@@ -23,6 +23,9 @@ inline constexpr engine::Tag CharaBird{"CharaBird"};
 inline constexpr engine::Tag AudioMixerController{"AudioMixerController"};
 inline constexpr engine::Tag WarningSoundController{"WarningSoundController"};
 inline constexpr engine::Tag AdController{"AdController"};
+// The menu bar's music button, and the title texts that follow the language.
+inline constexpr engine::Tag MenuMusicButton{"MenuMusicButton"};
+inline constexpr engine::Tag TitleLocalize{"TitleLocalize"};
 // The holder of the full-screen effects; its child "EscapeFlashImage" is the end-of-game flash.
 inline constexpr engine::Tag FadeObj{"FadeObj"};
 

@@ -52,6 +52,14 @@ inline constexpr engine::Msg<> DispZoomMissionMemoBoard{"DispZoomMissionMemoBoar
 // The open hint board: closes it.
 inline constexpr engine::Msg<> CloseProc{"CloseProc"};
 
+// The menu board: destroys itself (the developer load button sends it).
+inline constexpr engine::Msg<> DestroyBoard{"DestroyBoard"};
+// The menu bar's music button (tag "MenuMusicButton"): shows the picture of the sound switch.
+inline constexpr engine::Msg<> SetButtonImage{"SetButtonImage"};
+
+// The ad controller (tag "AdController"): shows an interstitial advertisement if one is loaded.
+inline constexpr engine::Msg<> ShowMovieInterstitialAds{"ShowMovieInterstitialAds"};
+
 // LockImageObj
 inline constexpr engine::Msg<> LockKey{"LockKey"};
 inline constexpr engine::Msg<> UnlockKey{"UnlockKey"};
@@ -69,5 +77,27 @@ inline constexpr engine::Msg<> SetClearObject{"SetClearObject"};
 namespace game::taps {
 
 inline constexpr engine::Msg<> OnMenuButton{"OnMenuButton"};
+// Menu board
+inline constexpr engine::Msg<> OnGoTitleButton{"OnGoTitleButton"};
+inline constexpr engine::Msg<> OnHowToPlayButton{"OnHowToPlayButton"};
+inline constexpr engine::Msg<> OnLanguageButton{"OnLanguageButton"};
+inline constexpr engine::Msg<> OnPrivacyPolicyButton{"OnPrivacyPolicyButton"};
+inline constexpr engine::Msg<> OnSpecialThanksButton{"OnSpecialThanksButton"};
+inline constexpr engine::Msg<> OnTestSkipButton{"OnTestSkipButton"};
+// Sound switch and sound board; the sliders deliver their value.
+inline constexpr engine::Msg<> OnMusicButton{"OnMusicButton"};
+inline constexpr engine::Msg<float> OnValueChangeMusicSlider{"OnValueChangeMusicSlider"};
+inline constexpr engine::Msg<float> OnValueChangeSoundSlider{"OnValueChangeSoundSlider"};
+// New-game confirmation
+inline constexpr engine::Msg<> OnCheckButton{"OnCheckButton"};
+// How to play and credits
+inline constexpr engine::Msg<> OnLinkBGMButton{"OnLinkBGMButton"};
+// Clear view and outside links
+inline constexpr engine::Msg<> OnReviewButton{"OnReviewButton"};
+inline constexpr engine::Msg<> OnShareButton{"OnShareButton"};
+inline constexpr engine::Msg<> OnKanoruBannerButton{"OnKanoruBannerButton"};
+inline constexpr engine::Msg<> OnKanoruButton{"OnKanoruButton"};
+inline constexpr engine::Msg<> OnMyAdsBannerButton{"OnMyAdsBannerButton"};
+inline constexpr engine::Msg<> OnLineButton{"OnLineButton"};
 
 }  // namespace game::taps
