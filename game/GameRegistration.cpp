@@ -10,6 +10,7 @@
 #include "game/core/NowLoading.h"
 #include "game/core/SetCanvasScale.h"
 #include "game/core/TitleButtons.h"
+#include "game/devtools/TestSkipBoard.h"
 #include "game/gimmicks/ArrangementUnits.h"
 #include "game/gimmicks/ButtonUnits.h"
 #include "game/gimmicks/DialUnits.h"
@@ -117,6 +118,11 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<LineButton>("LineButton");
   r.Register<PrivacyPolicyButton>("PrivacyPolicyButton");
   r.Register<MenuButton>("MenuButton");
+  // Developer tools
+  r.Register<TestSkipBoard>("TestSkipBoard");
+  r.Register<DebugSaveButton>("DebugSaveButton");
+  r.Register<DebugLoadButton>("DebugLoadButton");
+  r.Register<DebugColorForButton>("DebugColorForButton");
   r.Register<LockImageObj>("LockImageObj");
   // Sound
   r.Register<AudioMixerController>("AudioMixerController");
