@@ -68,6 +68,9 @@ TEST_F(Glide, IgnoresPanelButtonsTapAreasAndTheMenuWhileItRuns) {
   ASSERT_TRUE(game.Settle());
   EXPECT_TRUE(game.Tap(menuButton).pressed);
   EXPECT_EQ(game.CountDelivered("DispMenuBoard"), 1);
+  // The menu board covers the panel until it is closed.
+  ASSERT_TRUE(game.Tap("UICanvas/Boards/MenuBoard/CloseButton").pressed);
+  game.Advance(0.25f);
   TapAndSettle(kBackButton);
   EXPECT_EQ(State().nowScreenNo, 200);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "game/core/Const.h"
 #include "game/navigation/ScreenButtons.h"
@@ -30,7 +31,9 @@ void CollectButtons(engine::GameObject& o, std::vector<engine::GameObject*>& out
   if (!o.activeSelf()) return;
   if (o.GetComponent<engine::Button>()) {
     const auto* area = o.GetComponent<ScreenButton>();
-    if (!area || area->tappable()) out.push_back(&o);
+    // A button whose picture is switched off is not live (the studio banner while it loads).
+    const auto* picture = o.GetComponent<engine::Graphic>();
+    if ((!area || area->tappable()) && (!picture || picture->enabled())) out.push_back(&o);
   }
   for (const auto& child : o.children()) CollectButtons(*child, out);
 }

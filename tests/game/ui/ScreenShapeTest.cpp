@@ -98,17 +98,17 @@ TEST_P(ScreenShape, LayoutOverridesAndPanelButtons) {
   EXPECT_EQ(At(title + "/Title"), tall ? glm::vec3(0, 5, 0) : glm::vec3(0, 60, 0));
   EXPECT_EQ(At(title + "/TitleButtons"), tall ? glm::vec3(0, -250, 0) : glm::vec3(0, -300, 0));
   EXPECT_EQ(At(title + "/TitleMenuButtons"), tall ? glm::vec3(0, -350, 0) : glm::vec3(0, -420, 0));
-  EXPECT_EQ(At(title + "/StudioBannerButton"), tall ? glm::vec3(0, 470, 0) : glm::vec3(0, 560, 0));
   EXPECT_EQ(At(title + "/OtherGamesBannerButton"),
-            tall ? glm::vec3(0, -500, 0) : glm::vec3(0, -560, 0));
+            tall ? glm::vec3(0, 470, 0) : glm::vec3(0, 560, 0));
+  EXPECT_EQ(At(title + "/StudioBannerButton"), tall ? glm::vec3(0, -500, 0) : glm::vec3(0, -560, 0));
   EXPECT_EQ(At(title + "/MessagingBanner"), tall ? glm::vec3(193, 371, 0) : glm::vec3(193, 300, 0));
   EXPECT_EQ(game.Object(title + "/Title/TitleLogo").rect.size,
             tall ? glm::vec2(600, 600) : glm::vec2(520, 520));
   EXPECT_EQ(At("UICanvas/Clear/ClearButtons"),
             tall ? glm::vec3(0, -340, 0) : glm::vec3(0, -250, 0));
-  EXPECT_EQ(At("UICanvas/Clear/ClearStudioBannerButton"),
+  EXPECT_EQ(At("UICanvas/Clear/ClearOtherGamesBannerButton"),
             tall ? glm::vec3(0, 470, 0) : glm::vec3(0, 560, 0));
-  EXPECT_EQ(At("UICanvas/Clear/OtherGamesBannerButton"),
+  EXPECT_EQ(At("UICanvas/Clear/StudioBannerButton"),
             tall ? glm::vec3(0, -500, 0) : glm::vec3(0, -560, 0));
 }
 

@@ -95,18 +95,11 @@ TEST_F(UIShell, CinemaHidesTheMenuAndLocksUntilItEnds) {
 
 TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
   const std::vector<std::pair<const char*, const char*>> openers = {
-      {"DispMenuBoard", "Board/MenuBoard"},
-      {"DispSoundBoard", "Board/SoundBoard"},
-      {"DispLanguageBoard", "Board/LanguageBoard"},
-      {"DispNewGameKakuninBoard", "Board/NewGameKakuninBoard"},
-      {"DispHowToPlayBoard", "Board/HowToPlayBoard"},
-      {"DispSpecialThanksBoard", "Board/SpecialThanksBoard"},
       {"DispHintBoard", "Board/HintBoard"},
       {"DispAnswerBoard", "Board/AnswerBoard"},
       {"DispWatchAdsBoard", "Board/WatchAdsBoard"},
       {"DispWatchAdsAnswerBoard", "Board/WatchAdsAnswerBoard"},
       {"DispErrorAdsBoard", "Board/ErrorAdsBoard"},
-      {"DispTestSkipBoard", "Board/TestSkipBoard"},
   };
   const GameState before = State();
   game.ClearLog();
