@@ -20,6 +20,7 @@ GameDriver::GameDriver(DriverOptions options) {
   launch_.device.screenHeight = options.screenHeight;
   launch_.device.systemLanguage = options.language;
   launch_.device.developmentBuild = options.developmentBuild;
+  launch_.device.developerSwitch = options.developerSwitch;
   launch_.seed = options.seed;
   Launch();
 }

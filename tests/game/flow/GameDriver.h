@@ -28,6 +28,7 @@ struct DriverOptions {
   std::string language = "en";
   std::uint64_t seed = 1;
   bool developmentBuild = false;
+  bool developerSwitch = false;
 };
 
 // One message as the world handed it on (or dropped it).
