@@ -24,19 +24,21 @@ void ClearButtonObj::Describe(engine::TypeBuilder<ClearButtonObj>& b) {
 
 void ClearButtonObj::OnEnable() {
   m_OnButton = false;
+  pressed_ = false;
   StopAllCoroutines();
   StartCoroutine(ReviewLater());
 }
 
 engine::Co ClearButtonObj::ReviewLater() {
   co_await engine::WaitSeconds{kReviewDelay};
-  if (m_OnButton) co_return;
+  if (m_OnButton || pressed_) co_return;
   if (ReviewManager* review = ReviewManager::Instance(world())) review->RequestReview();
 }
 
 void ClearButtonObj::OnGoTitleButton() {
   if (m_OnButton) return;
   m_OnButton = true;
+  pressed_ = true;
   SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
   PunchThen(m_TitleImageObj, kBoardPunchSeconds, [this] {
     const GameState& gs = ApplicationController::Shared();
@@ -57,6 +59,7 @@ engine::Co ClearButtonObj::TitleAfterAd() {
 void ClearButtonObj::OnReviewButton() {
   if (m_OnButton) return;
   m_OnButton = true;
+  pressed_ = true;
   SendToTag(tags::AudioMixerController, msgs::PlayTapSound);
   PunchThen(m_ReviewImageObj, kBoardPunchSeconds, [this] {
     OpenLink(world(), links::GamePageAndroid);

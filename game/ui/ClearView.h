@@ -25,6 +25,9 @@ class ClearButtonObj : public engine::Component {
  private:
   engine::Co ReviewLater();
   engine::Co TitleAfterAd();
+  // Any button pressed since the view showed; the review button clears m_OnButton when it is
+  // done, yet it must still keep the review from being asked for a second time.
+  bool pressed_ = false;
 };
 
 // The clear text, or its Arabic picture.
