@@ -106,7 +106,10 @@ std::optional<CanvasFrame> FrameInCanvas(const GameObject& object) {
 bool CanvasFrame::Contains(const glm::vec2& p) const {
   const float det = glm::determinant(linear);
   if (std::abs(det) < 1e-6f) return false;  // scaled or turned flat: nothing to hit
-  return local.Contains(glm::inverse(linear) * (p - origin));
+  // A thousandth of a unit of slack: far below a pixel, far above the rounding of a point
+  // aimed at an edge through the conversions between pixels and canvas units.
+  constexpr float kEdgeSlack = 1e-3f;
+  return local.Contains(glm::inverse(linear) * (p - origin), kEdgeSlack);
 }
 
 glm::vec2 CanvasToScreen(const Canvas& canvas, const glm::vec2& p) {

@@ -18,6 +18,12 @@ struct UiRect {
   bool Contains(const glm::vec2& p) const {
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
   }
+  // Contains, with the edges widened by `slack` units: a point aimed at an edge through the
+  // conversions between pixels and canvas units may land a rounding error outside it.
+  bool Contains(const glm::vec2& p, float slack) const {
+    return p.x >= min.x - slack && p.x <= max.x + slack && p.y >= min.y - slack &&
+           p.y <= max.y + slack;
+  }
   glm::vec2 Center() const { return (min + max) * 0.5f; }
   glm::vec2 Size() const { return max - min; }
 };
