@@ -13,7 +13,7 @@ root=${1:-$(dirname "$0")/..}
 cd "$root"
 
 # Headers that belong to a backend's library, as extended regular expressions on the included name.
-backend_headers='^(sqlite3\.h|sqlite3ext\.h|GLES[0-9]*/|GL/|GLFW/|EGL/|AL/|stb_vorbis|emscripten)'
+backend_headers='^(sqlite3\.h|sqlite3ext\.h|curl/|GLES[0-9]*/|GL/|GLFW/|EGL/|AL/|stb_vorbis|emscripten)'
 
 breaches=0
 # check FOLDER PATTERN RULE: every include in FOLDER whose name matches PATTERN is a breach.

@@ -2,7 +2,8 @@
 # Installs the Debian packages the game builds with, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libsqlite3-dev libcli11-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format libopenal-dev libstb-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format libopenal-dev libstb-dev
+          libcurl4-openssl-dev openssl)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
