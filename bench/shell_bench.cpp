@@ -47,6 +47,9 @@ void BM_SwitchLanguage(benchmark::State& state) {
   benchmark::DoNotOptimize(characters);
   state.counters["shown texts"] = static_cast<double>(shown);
 }
-BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SwitchLanguage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -127,8 +127,7 @@ using CommandAction =
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
                  ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand,
                  ExpectGimmickCommand, ExpectRotationCommand, PrintAudioCommand,
-                 ExpectPlayingCommand, ExpectLevelCommand,
-                 DragCommand, StageCommand>;
+                 ExpectPlayingCommand, ExpectLevelCommand, DragCommand, StageCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

@@ -326,8 +326,8 @@ std::optional<std::string> ScriptRunner::Do(const DragCommand& command) {
   engine::World& world = session_.world();
   engine::GameObject* target = command.target.Resolve(world, failure);
   if (!target) return failure;
-  const DragAim aim = AimDrag(world, *target, static_cast<float>(command.from),
-                              static_cast<float>(command.to));
+  const DragAim aim =
+      AimDrag(world, *target, static_cast<float>(command.from), static_cast<float>(command.to));
   if (!aim.lands()) return aim.failure;
   // Each step is this frame's input, delivered before the frame runs.
   engine::PointerDrag finger;

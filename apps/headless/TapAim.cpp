@@ -102,8 +102,8 @@ DragAim AimDrag(const engine::World& world, const engine::GameObject& target, fl
     return aim;
   }
   const auto at = [&](float f) {
-    return engine::CanvasToScreen(
-        *canvas, glm::vec2(rect->min.x + rect->Size().x * f, rect->Center().y));
+    return engine::CanvasToScreen(*canvas,
+                                  glm::vec2(rect->min.x + rect->Size().x * f, rect->Center().y));
   };
   aim.from = at(from);
   aim.to = at(to);
@@ -125,7 +125,8 @@ DragAim AimDrag(const engine::World& world, const engine::GameObject& target, fl
     aim.failure = "no slider takes a finger on " + hit.hit->Path() + " at " + PointText(aim.from);
     return aim;
   }
-  if (!IsSelfOrBelow(&slider->gameObject(), target) && !IsSelfOrBelow(&target, slider->gameObject())) {
+  if (!IsSelfOrBelow(&slider->gameObject(), target) &&
+      !IsSelfOrBelow(&target, slider->gameObject())) {
     aim.failure = path + " is covered by " + hit.hit->Path() + " at " + PointText(aim.from);
     return aim;
   }

@@ -38,7 +38,6 @@ struct DragAim {
 // lands when the object is shown on an active canvas, both points are on the screen, and the
 // press grabs an interactable slider on the object or one of its children (or the object is
 // part of the slider it grabs).
-DragAim AimDrag(const engine::World& world, const engine::GameObject& target, float from,
-                float to);
+DragAim AimDrag(const engine::World& world, const engine::GameObject& target, float from, float to);
 
 }  // namespace headless

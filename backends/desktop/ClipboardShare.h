@@ -13,8 +13,8 @@ namespace backends {
 class ClipboardShare : public engine::ShareService {
  public:
   // Each program with its arguments; tried in order. The default covers Wayland and X.
-  explicit ClipboardShare(std::vector<std::vector<std::string>> programs = {
-                              {"wl-copy"}, {"xclip", "-selection", "clipboard"}, {"xsel", "-ib"}})
+  explicit ClipboardShare(std::vector<std::vector<std::string>> programs =
+                              {{"wl-copy"}, {"xclip", "-selection", "clipboard"}, {"xsel", "-ib"}})
       : programs_(std::move(programs)) {}
 
   engine::ShareOutcome Share(const std::string& text, std::string_view pictureName) override;

@@ -15,8 +15,8 @@
 #include "engine/scene/SingleInstances.h"
 #include "engine/services/Device.h"
 #include "engine/services/Platform.h"
-#include "engine/services/RecordingPlatform.h"
 #include "engine/services/Random.h"
+#include "engine/services/RecordingPlatform.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/tween/TweenManager.h"
 

@@ -36,8 +36,7 @@ void CheckControl(const AuthoredFields& authored, const std::string& file, const
     errors.push_back(
         {file, object.Path(), field, "no component on " + where + " handles \"" + name + "\""});
   else if (!takes)
-    errors.push_back({file, object.Path(), field,
-                      "\"" + name + "\" on " + where + refusal});
+    errors.push_back({file, object.Path(), field, "\"" + name + "\" on " + where + refusal});
 }
 
 void CheckObject(const AuthoredFields& authored, const std::string& file, const GameObject& object,
@@ -47,8 +46,8 @@ void CheckObject(const AuthoredFields& authored, const std::string& file, const 
       CheckControl(authored, file, object, *button, button->m_Target, button->m_Handler, Arg{},
                    " takes an argument, which a tap does not carry", errors);
     if (const auto* slider = dynamic_cast<const Slider*>(component.get()))
-      CheckControl(authored, file, object, *slider, slider->m_Target, slider->m_Handler,
-                   Arg(0.0f), " does not take the slider's value, a float", errors);
+      CheckControl(authored, file, object, *slider, slider->m_Target, slider->m_Handler, Arg(0.0f),
+                   " does not take the slider's value, a float", errors);
   }
   for (const auto& child : object.children()) CheckObject(authored, file, *child, errors);
 }

@@ -38,7 +38,7 @@ class Image : public Graphic {
 // one is given.
 class RawImage : public Graphic {
  public:
-  std::string m_Texture;  // the authored picture's name
+  std::string m_Texture;                   // the authored picture's name
   std::shared_ptr<const Picture> texture;  // given at run time; replaces m_Texture when set
 
   static void Describe(TypeBuilder<RawImage>& b) {

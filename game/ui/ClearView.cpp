@@ -1,9 +1,9 @@
 #include "game/ui/ClearView.h"
 
+#include "engine/animation/ObjectTweens.h"
 #include "engine/scene/World.h"
 #include "engine/tween/PropertyTweener.h"
 #include "engine/tween/TweenerFactory.h"
-#include "engine/animation/ObjectTweens.h"
 #include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"

@@ -8,10 +8,10 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"
-#include "game/ui/BoardHelpers.h"
-#include "game/ui/OutsideLinks.h"
 #include "game/items/ItemMessages.h"
 #include "game/navigation/NavigationMessages.h"
+#include "game/ui/BoardHelpers.h"
+#include "game/ui/OutsideLinks.h"
 #include "game/ui/UIMessages.h"
 
 namespace game {
@@ -246,8 +246,8 @@ void SpecialThanksBoard::OnCloseButton() {
   if (m_OnButton) return;
   m_OnButton = true;
   SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
-  PunchThen(engine::ObjectRef(gameObject().FindChild("CloseButton/CloseImage")),
-            kBoardPunchSeconds, [this] { world().Destroy(&gameObject()); });
+  PunchThen(engine::ObjectRef(gameObject().FindChild("CloseButton/CloseImage")), kBoardPunchSeconds,
+            [this] { world().Destroy(&gameObject()); });
 }
 
 void SpecialThanksBoard::OnLinkBGMButton() {

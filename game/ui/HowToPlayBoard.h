@@ -21,8 +21,8 @@ class HowToPlayButton : public engine::Component {
 class HowToPlayBoard : public engine::Component {
  public:
   engine::ObjectRef m_Page1Obj, m_Page2Obj, m_Page3Obj, m_Page4Obj, m_Page5Obj;
-  engine::ObjectRef m_LeftButtonObj, m_RightButtonObj, m_LeftButtonImageObj,
-      m_RightButtonImageObj, m_CloseImageObj;
+  engine::ObjectRef m_LeftButtonObj, m_RightButtonObj, m_LeftButtonImageObj, m_RightButtonImageObj,
+      m_CloseImageObj;
   std::array<engine::ObjectRef, 5> m_PageObjTable;
   int m_PageNo = 0;
   bool m_OnButton = false;

@@ -9,8 +9,8 @@
 #include "game/core/Language.h"
 #include "game/core/Tags.h"
 #include "game/core/TapFeedback.h"
-#include "game/ui/BoardHelpers.h"
 #include "game/items/ItemMessages.h"
+#include "game/ui/BoardHelpers.h"
 #include "game/ui/UIMessages.h"
 
 namespace game {

@@ -12,10 +12,9 @@ namespace game {
 // marks its button.
 class LanguageBoard : public engine::Component {
  public:
-  engine::ObjectRef m_EnglishButtonImage, m_JapaneseButtonImage, m_CSButtonImage,
-      m_CTButtonImage, m_SpanishButtonImage, m_FrenchButtonImage, m_GermanButtonImage,
-      m_RussianButtonImage, m_PortugueseButtonImage, m_ItalianButtonImage, m_KoreanButtonImage,
-      m_ArabicButtonImage;
+  engine::ObjectRef m_EnglishButtonImage, m_JapaneseButtonImage, m_CSButtonImage, m_CTButtonImage,
+      m_SpanishButtonImage, m_FrenchButtonImage, m_GermanButtonImage, m_RussianButtonImage,
+      m_PortugueseButtonImage, m_ItalianButtonImage, m_KoreanButtonImage, m_ArabicButtonImage;
   std::string m_CheckedSprite, m_UnCheckedSprite;
   engine::ObjectRef m_CloseImageObj;
   engine::ObjectRef m_TitleTextObj, m_TitleARImageObj;

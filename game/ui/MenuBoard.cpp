@@ -6,9 +6,9 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"
+#include "game/items/ItemMessages.h"
 #include "game/ui/BoardHelpers.h"
 #include "game/ui/OutsideLinks.h"
-#include "game/items/ItemMessages.h"
 #include "game/ui/UIMessages.h"
 
 namespace game {

@@ -16,8 +16,7 @@ std::string VersionLabel(int versionNo, int buildNo);
 class MenuBoard : public engine::Component {
  public:
   engine::ObjectRef m_CloseImageObj;
-  engine::ObjectRef m_GoTitleTextObj, m_HowToPlayTextObj, m_LanguageTextObj,
-      m_PrivacyPolicyTextObj;
+  engine::ObjectRef m_GoTitleTextObj, m_HowToPlayTextObj, m_LanguageTextObj, m_PrivacyPolicyTextObj;
   engine::ObjectRef m_GoTitleARImageObj, m_HowToPlayARImageObj, m_LanguageARImageObj,
       m_PrivacyPolicyARImageObj;
   engine::ObjectRef m_VersionText;

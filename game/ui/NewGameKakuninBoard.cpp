@@ -5,8 +5,8 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"
-#include "game/ui/BoardHelpers.h"
 #include "game/items/ItemMessages.h"
+#include "game/ui/BoardHelpers.h"
 #include "game/ui/UIMessages.h"
 
 namespace game {

@@ -21,14 +21,14 @@ std::string GamePage(engine::World& world) {
 bool OpenLink(engine::World& world, std::string_view name) {
   const std::string address = LinkAddress(world, name);
   if (address.empty()) {
-    world.log().Once(engine::LogLevel::Warning,
-                     "outside link " + std::string(name) + ": no address in " +
-                         std::string(links::kAsset));
+    world.log().Once(
+        engine::LogLevel::Warning,
+        "outside link " + std::string(name) + ": no address in " + std::string(links::kAsset));
     return false;
   }
   if (!engine::IsHttpsAddress(address)) {
-    world.log().Once(engine::LogLevel::Warning, "outside link " + std::string(name) +
-                                                    ": refused, not an https address");
+    world.log().Once(engine::LogLevel::Warning,
+                     "outside link " + std::string(name) + ": refused, not an https address");
     return false;
   }
   return world.platform().browser->Open(address);

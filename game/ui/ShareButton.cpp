@@ -32,8 +32,7 @@ std::string ComposeShareMessage(engine::World& world, int language) {
   std::string title = Entry(titles, code);
   if (title.empty()) title = Entry(titles, "en");
   std::string message = title + " iOS[" + LinkAddress(world, links::GamePageIOS) + "] Android[" +
-                        LinkAddress(world, links::GamePageAndroid) + "] " +
-                        Entry(asset, "hashtag");
+                        LinkAddress(world, links::GamePageAndroid) + "] " + Entry(asset, "hashtag");
   if (language == Const::Language::JAPANESE) message += " " + Entry(asset, "hashtagJapanese");
   return message;
 }
@@ -48,7 +47,8 @@ void ShareButton::Describe(engine::TypeBuilder<ShareButton>& b) {
 }
 
 void ShareButton::OnEnable() {
-  if (auto* image = m_ShareButtonImage ? m_ShareButtonImage->GetComponent<engine::Image>() : nullptr)
+  if (auto* image =
+          m_ShareButtonImage ? m_ShareButtonImage->GetComponent<engine::Image>() : nullptr)
     image->m_Sprite = m_GoogleShareImage;
 }
 
@@ -63,7 +63,8 @@ void ShareButton::OnShareButton() {
 }
 
 void ShareButton::PostNativeShare() {
-  const std::string message = ComposeShareMessage(world(), ApplicationController::Shared().language);
+  const std::string message =
+      ComposeShareMessage(world(), ApplicationController::Shared().language);
   const engine::ShareOutcome outcome = world().platform().share->Share(message, m_ShareImage);
   if (!outcome.notice.empty())
     world().log().Info(std::string(outcome.shared ? "" : "share: ") + outcome.notice);

@@ -6,8 +6,8 @@
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"
-#include "game/ui/BoardHelpers.h"
 #include "game/items/ItemMessages.h"
+#include "game/ui/BoardHelpers.h"
 #include "game/ui/UIMessages.h"
 
 namespace game {
@@ -47,8 +47,7 @@ void SoundBoard::Awake() {
 void SoundBoard::Start() {
   const GameState& gs = ApplicationController::Shared();
   if (engine::Slider* s = SliderOf(m_MusicVolumeSlider)) s->SetValueWithoutNotify(gs.musicVolume);
-  if (engine::Slider* s = SliderOf(m_EffectVolumeSlider))
-    s->SetValueWithoutNotify(gs.effectVolume);
+  if (engine::Slider* s = SliderOf(m_EffectVolumeSlider)) s->SetValueWithoutNotify(gs.effectVolume);
 }
 
 void SoundBoard::OnValueChangeMusicSlider(float value) {

@@ -251,8 +251,7 @@ TEST_F(RoomPlay, DragMovesTheSliderInTenStepsAFrameApart) {
   EXPECT_EQ(Play("drag Canvas/Volume 0.25 0.75"), "");
   // The press at the slider's own value changes nothing; every step after it is one message.
   const std::string out = TakeOutput();
-  EXPECT_EQ(out.rfind("0.017\tCanvas/Volume\tOnVolume\t0.3\tdropped: no handler\n", 0), 0u)
-      << out;
+  EXPECT_EQ(out.rfind("0.017\tCanvas/Volume\tOnVolume\t0.3\tdropped: no handler\n", 0), 0u) << out;
   EXPECT_NE(out.find("0.167\tCanvas/Volume\tOnVolume\t0.75\tdropped: no handler\n"),
             std::string::npos)
       << out;
@@ -269,7 +268,8 @@ TEST_F(RoomPlay, DragLandsOnlyOnAShownSlider) {
     const char* script;
     const char* failure;
   } cases[] = {
-      {"drag Canvas/OpenButton 0 1", "no slider takes a finger on Canvas/OpenButton at (390.0, 560.0)"},
+      {"drag Canvas/OpenButton 0 1",
+       "no slider takes a finger on Canvas/OpenButton at (390.0, 560.0)"},
       {"drag Canvas/HiddenButton 0 1", "Canvas/HiddenButton is hidden"},
       {"drag Canvas/Nowhere 0 1", "no object at Canvas/Nowhere"},
   };

@@ -81,15 +81,15 @@ class HttpsServer : public ::testing::Test {
     fs::create_directories(dir_);
     fs::copy_file(fs::path(ESCAPE_TEST_FIXTURES) / "pictures/banner.png", dir_ / "banner.png");
     ASSERT_EQ(RunToEnd({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                   "key.pem", "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1",
-                   "-addext", "subjectAltName=IP:127.0.0.1"},
-                  dir_),
+                        "key.pem", "-out", "cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1",
+                        "-addext", "subjectAltName=IP:127.0.0.1"},
+                       dir_),
               0);
     const int probe = Listen(port_);
     close(probe);
-    std::vector<std::string> args{"openssl", "s_server", "-quiet", "-accept",
-                                  "127.0.0.1:" + std::to_string(port_), "-cert", "cert.pem",
-                                  "-key", "key.pem", "-WWW"};
+    std::vector<std::string> args{
+        "openssl", "s_server", "-quiet", "-accept", "127.0.0.1:" + std::to_string(port_),
+        "-cert",   "cert.pem", "-key",   "key.pem", "-WWW"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -142,7 +142,8 @@ TEST_F(HttpsServer, DownloadsThePictureWithoutBlocking) {
   std::ifstream in(dir_ / "banner.png", std::ios::binary);
   const std::vector<std::uint8_t> file(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(r.bytes, file);
-  EXPECT_EQ(d.Poll(id).status, engine::DownloadStatus::Failed) << "a finished download is forgotten";
+  EXPECT_EQ(d.Poll(id).status, engine::DownloadStatus::Failed)
+      << "a finished download is forgotten";
 }
 
 TEST_F(HttpsServer, RefusesWhatIsNotASmallPictureFromATrustedHttpsServer) {

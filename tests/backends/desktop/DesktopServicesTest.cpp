@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 class FakePrograms : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("escape-desktop-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("escape-desktop-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -47,13 +48,14 @@ class FakePrograms : public ::testing::Test {
 
 TEST_F(FakePrograms, OpenerGetsTheAddressAsItsOneArgumentAndNoShellReadsIt) {
   const std::string opener =
-      Script("opener", "cd \"$(dirname \"$0\")\"; echo \"$#\" >> args; for a; do echo \"$a\" >> args; done");
+      Script("opener",
+             "cd \"$(dirname \"$0\")\"; echo \"$#\" >> args; for a; do echo \"$a\" >> args; done");
   SystemOpener open(opener);
   // Shell syntax inside an https address stays text.
   const std::string tricky = "https://studio.example/a;touch${IFS}pwned&&$(touch${IFS}pwned2)|x";
   EXPECT_TRUE(open.Open(tricky));
-  for (const char* refused : {"http://studio.example", "--help", "file:///etc/passwd",
-                              "https://studio.example/a b"})
+  for (const char* refused :
+       {"http://studio.example", "--help", "file:///etc/passwd", "https://studio.example/a b"})
     EXPECT_FALSE(open.Open(refused)) << refused;
   open.WaitAll();
   EXPECT_EQ(Read("args"), "1\n" + tricky + "\n");

@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The game in progress is discarded: the mission memo goes, the attaché key comes.
         StageCase{1, {I::ATTACHE_CASE_KEY}, {I::ATTACHE_CASE_KEY}},
-        StageCase{7, {I::JEWEL_1, I::JEWEL_2, I::JEWEL_LOUPE}, {I::JEWEL_1, I::JEWEL_2, I::JEWEL_LOUPE}},
+        StageCase{
+            7, {I::JEWEL_1, I::JEWEL_2, I::JEWEL_LOUPE}, {I::JEWEL_1, I::JEWEL_2, I::JEWEL_LOUPE}},
         // The five jewels of the earlier stages are gone again.
         StageCase{22, {I::LAST_KEY, I::SCOPPU}, {I::SCOPPU, I::LAST_KEY}},
         StageCase{25, {I::BIG_DIAMOND}, {I::BIG_DIAMOND}},
@@ -191,11 +192,8 @@ TEST_F(StageSkip, ADamagedSnapshotLoadsNothingAndSaysSo) {
     const char* key;
     const char* text;  // nullptr: an int of 5
   } damages[] = {
-      {"SaveEventInfo", "10x1"},
-      {"SaveItemInfo", "12"},
-      {"SaveNekoDial", "123456"},
-      {"SaveHintInfo", nullptr},
-      {"SaveItem3", "7"},
+      {"SaveEventInfo", "10x1"}, {"SaveItemInfo", "12"}, {"SaveNekoDial", "123456"},
+      {"SaveHintInfo", nullptr}, {"SaveItem3", "7"},
   };
   SetEvent(12);
   const GameState before = State();

@@ -69,7 +69,8 @@ TEST_F(ClearView, AnyButtonPressedBeforeThenKeepsTheReviewFromBeingAsked) {
   // still does not follow.
   ASSERT_TRUE(game.Tap(kButtons + "ReviewButton").pressed);
   game.Advance(0.25f);
-  EXPECT_EQ(rec.browser->opened, std::vector<std::string>{LinkAddress(game.world(), links::GamePageAndroid)});
+  EXPECT_EQ(rec.browser->opened,
+            std::vector<std::string>{LinkAddress(game.world(), links::GamePageAndroid)});
   game.Advance(6.0f);
   EXPECT_TRUE(rec.review->requests.empty());
 }
@@ -191,8 +192,7 @@ struct BadDownload {
   const char* failure;             // answered as a failure when set
 };
 
-class StudioBannerFails : public StudioBanner,
-                          public ::testing::WithParamInterface<BadDownload> {};
+class StudioBannerFails : public StudioBanner, public ::testing::WithParamInterface<BadDownload> {};
 
 TEST_P(StudioBannerFails, KeepsTheAuthoredPictureAndLogsOnce) {
   const BadDownload& c = GetParam();
@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadDownload{"network error", {}, "could not connect"},
                       BadDownload{"not a picture", {'<', 'h', 't', 'm', 'l', '>'}, nullptr},
                       BadDownload{"wider than decoded", ReadFixture("too-wide.png"), nullptr},
-                      BadDownload{"over a mebibyte", std::vector<std::uint8_t>(1024 * 1024 + 1, 0x89),
-                                  nullptr},
+                      BadDownload{"over a mebibyte",
+                                  std::vector<std::uint8_t>(1024 * 1024 + 1, 0x89), nullptr},
                       BadDownload{"no answer", {}, nullptr}));
 
 TEST(OutsideLinks, OnlyHttpsAddressesOpenAndTheCheckNamesTheOthers) {
@@ -231,7 +231,8 @@ TEST(OutsideLinks, OnlyHttpsAddressesOpenAndTheCheckNamesTheOthers) {
   auto* browser = dynamic_cast<engine::RecordingBrowser*>(w.platform().browser);
   ASSERT_TRUE(browser);
   EXPECT_TRUE(OpenLink(w, "PrivacyPolicy"));
-  for (const char* name : {"Plain", "Script", "File", "Spaced", "NoHost", "Option", "Number", "Nowhere"}) {
+  for (const char* name :
+       {"Plain", "Script", "File", "Spaced", "NoHost", "Option", "Number", "Nowhere"}) {
     EXPECT_FALSE(OpenLink(w, name)) << name;
     EXPECT_FALSE(OpenLink(w, name)) << name;
   }
@@ -245,7 +246,7 @@ TEST(OutsideLinks, OnlyHttpsAddressesOpenAndTheCheckNamesTheOthers) {
   for (const auto& e : errors) fields.push_back(e.field);
   std::sort(fields.begin(), fields.end());
   EXPECT_EQ(fields, (std::vector<std::string>{"File", "NoHost", "Number", "Option", "Plain",
-                                               "Script", "Spaced"}));
+                                              "Script", "Spaced"}));
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_P(ScreenShape, LayoutOverridesAndPanelButtons) {
   EXPECT_EQ(At(title + "/TitleMenuButtons"), tall ? glm::vec3(0, -350, 0) : glm::vec3(0, -420, 0));
   EXPECT_EQ(At(title + "/OtherGamesBannerButton"),
             tall ? glm::vec3(0, 470, 0) : glm::vec3(0, 560, 0));
-  EXPECT_EQ(At(title + "/StudioBannerButton"), tall ? glm::vec3(0, -500, 0) : glm::vec3(0, -560, 0));
+  EXPECT_EQ(At(title + "/StudioBannerButton"),
+            tall ? glm::vec3(0, -500, 0) : glm::vec3(0, -560, 0));
   EXPECT_EQ(At(title + "/MessagingBanner"), tall ? glm::vec3(193, 371, 0) : glm::vec3(193, 300, 0));
   EXPECT_EQ(game.Object(title + "/Title/TitleLogo").rect.size,
             tall ? glm::vec2(600, 600) : glm::vec2(520, 520));
