@@ -14,14 +14,18 @@
 namespace engine::ui_test {
 namespace {
 
-// Takes a tap ("OnOpen") and a message with an argument ("SetCount").
+// Takes a tap ("OnOpen"), a message with a whole number ("SetCount") and one with a float
+// ("SetLevel"), as a slider delivers.
 class TapTarget : public Component {
  public:
   static void Describe(TypeBuilder<TapTarget>& b) {
-    b.Handler("OnOpen", &TapTarget::OnOpen).Handler("SetCount", &TapTarget::SetCount);
+    b.Handler("OnOpen", &TapTarget::OnOpen)
+        .Handler("SetCount", &TapTarget::SetCount)
+        .Handler("SetLevel", &TapTarget::SetLevel);
   }
   void OnOpen() {}
   void SetCount(int) {}
+  void SetLevel(float) {}
 };
 
 // A button fault is reported once, under the file that writes the button: a template's own
@@ -37,6 +41,10 @@ TEST(ButtonCheck, ReportsEveryButtonWhoseTargetDoesNotTakeItsTap) {
   for (const ContentError& e : content.Check(registry)) lines.push_back(e.ToString());
   std::sort(lines.begin(), lines.end());
   const std::vector<std::string> expected = {
+      "buttons/scenes/hall.json: Balance: Slider.m_Handler: \"SetCount\" on \"Hall/Door\" does "
+      "not take the slider's value, a float",
+      "buttons/scenes/hall.json: Fader: Slider.m_Handler: no component on \"Hall/Door\" handles "
+      "\"OnSlide\"",
       "buttons/scenes/hall.json: Lamp: Button.m_Handler: no component on \"Hall\" handles "
       "\"OnOpen\"",
       "buttons/templates/Door.json: Door/BadKnob: Button.m_Handler: no component on its own "
