@@ -52,6 +52,7 @@ TEST(PlayerOptions, DefaultsDescribeAPhoneInEnglish) {
   EXPECT_EQ(o.seed, 1u);
   EXPECT_EQ(o.trace, TraceMode::Off);
   EXPECT_FALSE(o.checkContent);
+  EXPECT_FALSE(o.debug);
   EXPECT_EQ(o.contentDir, kContent);
 }
 
@@ -73,6 +74,7 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_EQ(Parse({"--trace", "--trace-all"}).outcome.options->trace, TraceMode::All);
   EXPECT_TRUE(Parse({"-"}).outcome.options->ReadsStandardInput());
   EXPECT_TRUE(Parse({"--check-content"}).outcome.options->checkContent);
+  EXPECT_TRUE(Parse({"--debug"}).outcome.options->debug);
 }
 
 TEST(PlayerOptions, UsageErrorsExitWithTwo) {

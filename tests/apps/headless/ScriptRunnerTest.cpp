@@ -275,6 +275,8 @@ TEST_F(RoomPlay, DragLandsOnlyOnAShownSlider) {
   };
   for (const auto& c : cases) EXPECT_EQ(Play(c.script), c.failure) << c.script;
   EXPECT_EQ(session_.world().clock().frame, 0u);
+  // The developer's board is not there for a player.
+  EXPECT_EQ(Play("stage 3"), "the stage skip board needs --debug");
 }
 
 // The same room on a smaller screen: the canvas scales, and what a finger reaches with it.
