@@ -51,6 +51,24 @@ TEST_F(Boards, MenuShowsTheVersionAndHidesTheDeveloperButtonsOutsideTheDeveloper
   EXPECT_FALSE(game.Exists(kMenu));
 }
 
+TEST_F(Boards, BackToTitleShowsTheInterstitialFirstOutsideTheDeveloperMode) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "developer mode" : "release");
+    State().onDebugMode = debug;
+    game.SendToTag("UIController", "StartLoadGame");
+    ASSERT_TRUE(game.Settle());
+    TapAndPunch("UICanvas/Game/MenuButtonGroup/Menu/MenuButton");
+    game.ClearMessages();
+    ASSERT_TRUE(game.Tap(kMenu + "/GoTitleButton").pressed);
+    EXPECT_EQ(game.CountReaching("AdController", "ShowMovieInterstitialAds"), debug ? 0 : 1);
+    EXPECT_EQ(game.CountDelivered("DispTitle"), debug ? 1 : 0);
+    game.Advance(0.5f);
+    EXPECT_EQ(game.CountDelivered("DispTitle"), 1);
+    EXPECT_FALSE(game.Exists(kMenu));
+    EXPECT_TRUE(game.Shown("UICanvas/TitleUI"));
+  }
+}
+
 TEST_F(Boards, SlidersChangeTheVolumeAtOnceAndTheBoardStoresItWhenItCloses) {
   TapAndPunch(kMusicButton);
   ASSERT_TRUE(game.Exists(kSound));
