@@ -42,11 +42,13 @@ void ShareButton::Describe(engine::TypeBuilder<ShareButton>& b) {
       .Field("m_ShareButtonImage", &ShareButton::m_ShareButtonImage)
       .Field("m_AppleShareImage", &ShareButton::m_AppleShareImage)
       .Field("m_GoogleShareImage", &ShareButton::m_GoogleShareImage)
-      .Field("m_ShareImage", &ShareButton::m_ShareImage);
+      .Field("m_ShareImage", &ShareButton::m_ShareImage)
+      .Field("m_NoticeTextObj", &ShareButton::m_NoticeTextObj);
   b.Handler(taps::OnShareButton, &ShareButton::OnShareButton);
 }
 
 void ShareButton::OnEnable() {
+  engine::SetActive(m_NoticeTextObj, false);
   if (auto* image =
           m_ShareButtonImage ? m_ShareButtonImage->GetComponent<engine::Image>() : nullptr)
     image->m_Sprite = m_GoogleShareImage;
@@ -66,8 +68,19 @@ void ShareButton::PostNativeShare() {
   const std::string message =
       ComposeShareMessage(world(), ApplicationController::Shared().language);
   const engine::ShareOutcome outcome = world().platform().share->Share(message, m_ShareImage);
-  if (!outcome.notice.empty())
-    world().log().Info(std::string(outcome.shared ? "" : "share: ") + outcome.notice);
+  if (outcome.notice.empty()) return;
+  world().log().Info("share: " + outcome.notice);
+  if (auto* text = m_NoticeTextObj ? m_NoticeTextObj->GetComponent<engine::Text>() : nullptr) {
+    text->SetText(outcome.notice);
+    m_NoticeTextObj->SetActive(true);
+    StopAllCoroutines();
+    StartCoroutine(HideNoticeLater());
+  }
+}
+
+engine::Co ShareButton::HideNoticeLater() {
+  co_await engine::WaitSeconds{kNoticeSeconds};
+  engine::SetActive(m_NoticeTextObj, false);
 }
 
 }  // namespace game

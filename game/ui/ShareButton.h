@@ -24,12 +24,20 @@ class ShareButton : public engine::Component {
   engine::ObjectRef m_ShareButtonImage;
   std::string m_AppleShareImage, m_GoogleShareImage;
   std::string m_ShareImage = "Share/shareImage";
+  // A label that tells the player what became of the share ("copied to the clipboard"), shown
+  // for a few seconds; optional.
+  engine::ObjectRef m_NoticeTextObj;
   bool m_OnButton = false;
+
+  static constexpr float kNoticeSeconds = 3.0f;
 
   static void Describe(engine::TypeBuilder<ShareButton>& b);
   void OnEnable() override;
   void OnShareButton();
   void PostNativeShare();
+
+ private:
+  engine::Co HideNoticeLater();
 };
 
 }  // namespace game

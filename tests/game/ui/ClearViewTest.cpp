@@ -123,6 +123,14 @@ TEST_F(ClearView, ShareHandsTheMessageOfTheLanguageToTheShareService) {
   game.Advance(0.25f);
   ASSERT_EQ(rec.share->texts.size(), 1u);
   EXPECT_EQ(rec.share->texts[0], ComposeShareMessage(game.world(), Const::Language::JAPANESE));
+  // The share service's notice is shown to the player for 3 s.
+  const std::string notice = kButtons + "ShareNotice";
+  EXPECT_TRUE(game.Shown(notice));
+  EXPECT_EQ(game.Object(notice).GetComponent<engine::Text>()->Shown(), "shared");
+  game.Advance(2.9f);
+  EXPECT_TRUE(game.Shown(notice));
+  game.Advance(0.15f);
+  EXPECT_FALSE(game.Shown(notice));
 }
 
 TEST(ShareMessage, TitlePerLanguageLinksAndTheJapaneseHashtagOnlyInJapanese) {
