@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "apps/headless/RecordFields.h"
+#include "engine/core/NumberText.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 
@@ -67,10 +68,7 @@ std::optional<double> ParseSeconds(std::string_view s) {
       return std::nullopt;
   }
   if (digits == 0 || dots > 1) return std::nullopt;
-  double value = 0.0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
+  return engine::ParseDouble(s);
 }
 
 // Parses one line's words into a command; the error explains the first fault of the line.

@@ -1,6 +1,13 @@
 #include "apps/headless/StoreHandle.h"
 
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include "backends/webstore/LocalStorage.h"
+#include "backends/webstore/WebSave.h"
+#else
 #include "backends/sqlite/SaveFile.h"
+#endif
 
 namespace headless {
 
@@ -30,7 +37,13 @@ void StoreHandle::Reopen() {
 }
 
 void StoreHandle::OpenFile() {
+#ifdef __EMSCRIPTEN__
+  // The web build saves where the browser would: the name is the storage key.
+  auto opened =
+      backends::OpenWebSave(std::make_shared<backends::LocalStorage>(), file_->generic_string());
+#else
   auto opened = backends::OpenSaveFile(*file_);
+#endif
   fileStore_ = std::move(opened.store);
   notice_ = std::move(opened.notice);
 }

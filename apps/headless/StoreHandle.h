@@ -10,7 +10,8 @@
 
 namespace headless {
 
-// The store a run plays on: an SQLite file, or memory when no file is given. A relaunch closes
+// The store a run plays on: an SQLite file (in the web build, the browser's local storage under
+// the file's name), or memory when no file is given. A relaunch closes
 // and reopens a file store, so that only what the game flushed survives, as after a real
 // restart; a memory store simply stays as it is.
 class StoreHandle {

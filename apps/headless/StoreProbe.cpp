@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/NumberText.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace headless {
@@ -19,9 +20,8 @@ std::string FloatText(float value) {
   return buffer;
 }
 
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
-  T value{};
+std::optional<int> ParseWhole(std::string_view text) {
+  int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
@@ -67,7 +67,7 @@ std::optional<std::string> CheckStored(const engine::KeyValueStore& store, std::
       return name + " is not stored";
     case StoredKind::Int: {
       const int actual = store.GetInt(key);
-      const auto wanted = ParseWhole<int>(*expected);
+      const auto wanted = ParseWhole(*expected);
       if (!wanted)
         return name + " holds the int " + std::to_string(actual) + ", not " + Quoted(*expected);
       if (*wanted == actual) return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<std::string> CheckStored(const engine::KeyValueStore& store, std::
     }
     case StoredKind::Float: {
       const float actual = store.GetFloat(key);
-      const auto wanted = ParseWhole<double>(*expected);
+      const auto wanted = engine::ParseDouble(*expected);
       if (!wanted)
         return name + " holds the float " + FloatText(actual) + ", not " + Quoted(*expected);
       const bool bothNan = std::isnan(actual) && std::isnan(*wanted);

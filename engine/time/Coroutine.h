@@ -1,12 +1,13 @@
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "engine/time/StdCoroutine.h"
 
 namespace engine {
 

@@ -1,11 +1,12 @@
 #include "game/core/GameState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "game/core/Language.h"
 
@@ -61,21 +62,44 @@ constexpr bool DescriptionFits(const RecordField& field) {
   return false;
 }
 
+// Counted first so that the checks below can collect into arrays: a vector in a constant
+// expression needs a newer C++ library than some builds have.
+struct DescriptionCounts {
+  std::size_t names = 0;
+  std::size_t keys = 0;
+};
+
+constexpr DescriptionCounts CountDescriptions() {
+  DescriptionCounts counts;
+  GameState::VisitFields([&](const RecordField& field, auto) {
+    ++counts.names;
+    counts.keys += (field.key.empty() ? 0 : 1) + field.keys.size();
+  });
+  return counts;
+}
+
+template <std::size_t N>
+constexpr bool AllDifferent(const std::array<std::string_view, N>& v) {
+  for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t j = i + 1; j < N; ++j)
+      if (v[i] == v[j]) return false;
+  return true;
+}
+
 constexpr bool EveryDescriptionFits() {
+  constexpr DescriptionCounts counts = CountDescriptions();
   bool fits = true;
-  std::vector<std::string_view> names;
-  std::vector<std::string_view> keys;
+  std::array<std::string_view, counts.names> names{};
+  std::array<std::string_view, counts.keys> keys{};
+  std::size_t nameCount = 0;
+  std::size_t keyCount = 0;
   GameState::VisitFields([&](const RecordField& field, auto member) {
     fits = fits && DescriptionFits<typename MemberOf<decltype(member)>::type>(field);
-    names.push_back(field.name);
-    if (!field.key.empty()) keys.push_back(field.key);
-    keys.insert(keys.end(), field.keys.begin(), field.keys.end());
+    names[nameCount++] = field.name;
+    if (!field.key.empty()) keys[keyCount++] = field.key;
+    for (const std::string_view key : field.keys) keys[keyCount++] = key;
   });
-  const auto unique = [](std::vector<std::string_view>& v) {
-    std::sort(v.begin(), v.end());
-    return std::adjacent_find(v.begin(), v.end()) == v.end();
-  };
-  return fits && unique(names) && unique(keys);
+  return fits && AllDifferent(names) && AllDifferent(keys);
 }
 static_assert(EveryDescriptionFits(), "a field of the record is described inconsistently");
 

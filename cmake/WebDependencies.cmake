@@ -1,0 +1,30 @@
+# The web build compiles with emscripten, whose sysroot holds no third-party headers. The
+# header-only libraries the engine and the headless player use come from the same Debian packages
+# as the native build's; only their own folders are put on the include path (a link farm in the
+# build tree), never /usr/include itself, whose C library headers are the host's, not the web's.
+set(ESCAPE_WEB_HEADERS "${CMAKE_BINARY_DIR}/web-headers")
+file(MAKE_DIRECTORY ${ESCAPE_WEB_HEADERS})
+foreach(folder nlohmann glm CLI)
+  if(NOT EXISTS /usr/include/${folder})
+    message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/install-deps.sh")
+  endif()
+  file(CREATE_LINK /usr/include/${folder} ${ESCAPE_WEB_HEADERS}/${folder} SYMBOLIC)
+endforeach()
+
+add_library(web_headers INTERFACE)
+target_include_directories(web_headers SYSTEM INTERFACE ${ESCAPE_WEB_HEADERS})
+add_library(nlohmann_json::nlohmann_json ALIAS web_headers)
+add_library(glm::glm ALIAS web_headers)
+
+# The game reports failures as exceptions (a save that cannot be written, damaged content), so
+# they must be caught in the web build too: emscripten's default aborts on the first throw.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# The compiler warns that it finds the coroutine types in std::experimental (where this C++
+# library has them, see engine/time/StdCoroutine.h); that is the one place they are.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Debian's emscripten runs its JavaScript optimiser on Debian's acorn module, which node finds
+# only on this module path; the link step gets it whatever the shell's environment holds.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
