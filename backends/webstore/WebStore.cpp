@@ -40,13 +40,52 @@ float FloatFromBits(std::uint32_t bits) {
   return value;
 }
 
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)json(text).dump();
+    return true;
+  } catch (const json::type_error&) {
+    return false;
+  }
+}
+
 json EncodeValue(const StoredValue& value) {
   if (const int* i = std::get_if<int>(&value)) return {{"type", kIntType}, {"ival", *i}};
   if (const float* f = std::get_if<float>(&value)) {
     if (NumberKeepsExactly(*f)) return {{"type", kFloatType}, {"fval", static_cast<double>(*f)}};
     return {{"type", kFloatType}, {"ival", FloatBits(*f)}};
   }
-  return {{"type", kStringType}, {"sval", std::get<std::string>(value)}};
+  const std::string& text = std::get<std::string>(value);
+  if (IsUtf8(text)) return {{"type", kStringType}, {"sval", text}};
+  // JSON text is Unicode: other bytes are kept as hexadecimal digits, two to a byte.
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kHex[byte >> 4];
+    hex += kHex[byte & 0xf];
+  }
+  return {{"type", kStringType}, {"sbytes", hex}};
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::string> FromHex(const std::string& hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int high = HexDigit(hex[i]);
+    const int low = HexDigit(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes += static_cast<char>(high * 16 + low);
+  }
+  return bytes;
 }
 
 // The value of one member; nullopt when it holds none this version can read.
@@ -78,9 +117,13 @@ std::optional<StoredValue> DecodeValue(const json& member) {
                          FloatFromBits(static_cast<std::uint32_t>(bits)));
     }
     case kStringType: {
-      const auto sval = member.find("sval");
-      if (sval == member.end() || !sval->is_string()) return std::nullopt;
-      return StoredValue(std::in_place_type<std::string>, sval->get<std::string>());
+      if (const auto sval = member.find("sval"); sval != member.end() && sval->is_string())
+        return StoredValue(std::in_place_type<std::string>, sval->get<std::string>());
+      const auto sbytes = member.find("sbytes");
+      if (sbytes == member.end() || !sbytes->is_string()) return std::nullopt;
+      auto bytes = FromHex(sbytes->get<std::string>());
+      if (!bytes) return std::nullopt;
+      return StoredValue(std::in_place_type<std::string>, std::move(*bytes));
     }
     default:
       return std::nullopt;
@@ -124,8 +167,8 @@ std::string WebStore::Encode(const std::map<std::string, StoredValue, std::less<
   json save = json::object();
   for (const auto& [key, text] : kept) save[key] = json::parse(text);
   for (const auto& [key, value] : values) save[key] = EncodeValue(value);
-  // Strings that are not UTF-8 cannot be JSON text; their bad bytes become U+FFFD rather than
-  // making every later flush fail.
+  // Values that are not UTF-8 are written as bytes (see EncodeValue); a key that is not (the game
+  // has none) has its bad bytes replaced by U+FFFD rather than making every later flush fail.
   return save.dump(-1, ' ', true, json::error_handler_t::replace);
 }
 

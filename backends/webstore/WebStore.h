@@ -19,8 +19,9 @@ namespace backends {
 // The text is an object with one member per key, each holding the columns of the desktop save's
 // table kv: {"type": 1, "ival": 3} for an int, {"type": 2, "fval": 0.5} for a float (a NaN, an
 // infinity or -0, which JSON cannot carry, as {"type": 2, "ival": <bit pattern>}), and
-// {"type": 3, "sval": "text"} for a string. The text is plain ASCII: other characters are
-// written as JSON escapes.
+// {"type": 3, "sval": "text"} for a string ({"type": 3, "sbytes": "<hex>"} for one that is not
+// UTF-8, which JSON cannot carry). The text is plain ASCII: other characters are written as JSON
+// escapes.
 //
 // Writes are seen by reads at once and reach the storage on Flush. The destructor does not
 // flush: whatever was not flushed is lost, as in a crash.

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "backends/sqlite/SqliteStore.h"
+#include "backends/webstore/WebStore.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/StoredValue.h"
+#include "tests/backends/webstore/StorageAreaStandIn.h"
 #include "tests/engine/store/ScratchDirectory.h"
 
 namespace backends {
@@ -50,6 +52,32 @@ struct SqliteFlushed : SqliteUnflushed {
 };
 
 struct SqliteReopened : SqliteUnflushed {
+  static void Settle(std::unique_ptr<KeyValueStore>& store, const ScratchDirectory& scratch) {
+    store->Flush();
+    store.reset();
+    store = Make(scratch);
+  }
+};
+
+// The browser's save: before a flush, after one, and read again by a new store, as after a
+// reload of the page.
+struct WebUnflushed {
+  static std::unique_ptr<KeyValueStore> Make(const ScratchDirectory& scratch) {
+    auto opened = WebStore::Open(
+        std::make_shared<testing_support::FolderStorageArea>((scratch / "").string()), "save");
+    EXPECT_EQ(opened.notice, "");
+    return std::move(opened.store);
+  }
+  static void Settle(std::unique_ptr<KeyValueStore>&, const ScratchDirectory&) {}
+};
+
+struct WebFlushed : WebUnflushed {
+  static void Settle(std::unique_ptr<KeyValueStore>& store, const ScratchDirectory&) {
+    store->Flush();
+  }
+};
+
+struct WebReloaded : WebUnflushed {
   static void Settle(std::unique_ptr<KeyValueStore>& store, const ScratchDirectory& scratch) {
     store->Flush();
     store.reset();
@@ -104,7 +132,8 @@ class KeyValueStoreBehaviour : public testing::Test {
   std::unique_ptr<KeyValueStore> store_;
 };
 
-using Setups = testing::Types<InMemory, SqliteUnflushed, SqliteFlushed, SqliteReopened>;
+using Setups = testing::Types<InMemory, SqliteUnflushed, SqliteFlushed, SqliteReopened,
+                              WebUnflushed, WebFlushed, WebReloaded>;
 TYPED_TEST_SUITE(KeyValueStoreBehaviour, Setups);
 
 TYPED_TEST(KeyValueStoreBehaviour, MissingKeysGiveTheDefault) {
