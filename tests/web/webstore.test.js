@@ -78,9 +78,9 @@ wait 1
 expect screen 100
 expect slot 1 2
 `, storage);
-  const printed = (run) => run.stdout.slice(run.stdout.indexOf('EventInfo ='));
-  assert.strictEqual(printed(second).split('\n').slice(0, 25).join('\n'),
-                     printed(first).split('\n').slice(0, 25).join('\n'));
+  const printed = (run) => run.stdout.split('\n').filter((line) => / = /.test(line));
+  assert.ok(printed(first).length > 0, first.stdout);
+  assert.deepStrictEqual(printed(second), printed(first));
 });
 
 test('a storage that refuses writes: the game plays on and says once that progress is not saved', () => {
