@@ -38,7 +38,7 @@ TEST(ParseDouble, ReadsEveryTextAsFromCharsDoes) {
       "inf", "-INF", "Infinity", "-infinity", "nan", "-nan", "NaN(123)", "nan()", "nan(ab_c)",
       // not numbers, or not only a number
       "", "-", ".", "+1", " 1", "1 ", "1e", "1e+", "e5", "1..2", "1.2.3", "1.5e-2x", "0x10", "1,5",
-      "infinit", "nan(a-b)", "nan(", "--1", "-+1", "\x31\0"};
+      "infinit", "nan(a-b)", "nan(", "--1", "-+1", std::string_view("1\0", 2)};
   for (const std::string_view text : kTexts) {
     SCOPED_TRACE("text \"" + std::string(text) + "\"");
     const std::optional<double> expected = FromChars(text);
