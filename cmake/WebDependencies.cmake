@@ -1,10 +1,11 @@
 # The web build compiles with emscripten, whose sysroot holds no third-party headers. The
-# header-only libraries the engine and the headless player use come from the same Debian packages
+# header-only libraries the engine and the headless player use (glm, nlohmann-json, CLI11, stb)
+# come from the same Debian packages
 # as the native build's; only their own folders are put on the include path (a link farm in the
 # build tree), never /usr/include itself, whose C library headers are the host's, not the web's.
 set(ESCAPE_WEB_HEADERS "${CMAKE_BINARY_DIR}/web-headers")
 file(MAKE_DIRECTORY ${ESCAPE_WEB_HEADERS})
-foreach(folder nlohmann glm CLI)
+foreach(folder nlohmann glm CLI stb)
   if(NOT EXISTS /usr/include/${folder})
     message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/install-deps.sh")
   endif()
@@ -28,3 +29,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Debian's emscripten runs its JavaScript optimiser on Debian's acorn module, which node finds
 # only on this module path; the link step gets it whatever the shell's environment holds.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# Sources silence GCC's own warnings around third-party headers by name; clang does not know
+# some of those names (-Wuseless-cast), which is no fault of the code.
+add_compile_options(-Wno-unknown-warning-option)
