@@ -1,7 +1,8 @@
 # The web build compiles with emscripten, whose sysroot holds no third-party headers. The
 # header-only libraries the engine and the headless player use (glm, nlohmann-json, CLI11, stb)
 # come from the same Debian packages as the native build's; only their own folders are put on the
-# include path (a link farm in the build tree), never /usr/include itself, whose C library headers are the host's, not the web's.
+# include path (a link farm in the build tree), never /usr/include itself, whose C library
+# headers are the host's, not the web's.
 set(ESCAPE_WEB_HEADERS "${CMAKE_BINARY_DIR}/web-headers")
 file(MAKE_DIRECTORY ${ESCAPE_WEB_HEADERS})
 foreach(folder nlohmann glm CLI stb)
