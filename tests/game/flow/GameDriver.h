@@ -22,7 +22,7 @@ class World;
 namespace game::test {
 
 struct DriverOptions {
-  std::filesystem::path content = ESCAPE_CONTENT_DIR;
+  std::filesystem::path content = ESCAPE_SLICE_CONTENT_DIR;
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::string language = "en";
