@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "apps/headless/GameSession.h"
+#include "engine/services/DeviceClock.h"
 
 namespace headless {
 
@@ -29,6 +30,8 @@ struct PlayerOptions {
   ScreenSize screen{1080, 1920};
   std::string language = "en";
   std::uint64_t seed = 1;
+  // The device clock's time of day; the machine's own clock when absent.
+  std::optional<engine::LocalTime> clock;
   TraceMode trace = TraceMode::Off;
   bool checkContent = false;
   bool debug = false;  // the developer switch

@@ -53,6 +53,7 @@ TEST(PlayerOptions, DefaultsDescribeAPhoneInEnglish) {
   EXPECT_EQ(o.trace, TraceMode::Off);
   EXPECT_FALSE(o.checkContent);
   EXPECT_FALSE(o.debug);
+  EXPECT_FALSE(o.clock);
   EXPECT_EQ(o.contentDir, kContent);
 }
 
@@ -75,6 +76,9 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_TRUE(Parse({"-"}).outcome.options->ReadsStandardInput());
   EXPECT_TRUE(Parse({"--check-content"}).outcome.options->checkContent);
   EXPECT_TRUE(Parse({"--debug"}).outcome.options->debug);
+  EXPECT_EQ(Parse({"--clock", "15:30"}).outcome.options->clock, (engine::LocalTime{15, 30}));
+  EXPECT_EQ(Parse({"--clock", "0:05"}).outcome.options->clock, (engine::LocalTime{0, 5}));
+  EXPECT_EQ(Parse({"--clock", "23:59"}).outcome.options->clock, (engine::LocalTime{23, 59}));
 }
 
 TEST(PlayerOptions, UsageErrorsExitWithTwo) {
@@ -89,6 +93,11 @@ TEST(PlayerOptions, UsageErrorsExitWithTwo) {
       {{"--seed", "many"}, "found \"many\""},
       {{"--seed", "18446744073709551616"}, "--seed"},
       {{"--lang", ""}, "--lang: the language code is empty"},
+      {{"--clock", "24:00"}, "--clock: expected HH:MM"},
+      {{"--clock", "12:60"}, "found \"12:60\""},
+      {{"--clock", "12:5"}, "found \"12:5\""},
+      {{"--clock", "1230"}, "found \"1230\""},
+      {{"--clock", "-1:30"}, "--clock"},
       {{"--store", ""}, "--store: the file name is empty"},
       {{"--content", "/no/such/folder"}, "\"/no/such/folder\" is not a folder"},
       {{"--check-content", "walk.play"}, "--check-content plays no script"},
@@ -109,7 +118,7 @@ TEST(PlayerOptions, HelpListsTheOptionsAndExitsWithZero) {
   EXPECT_FALSE(p.outcome.options);
   EXPECT_EQ(p.outcome.exitCode, 0);
   for (const char* option : {"--store", "--screen", "--lang", "--seed", "--trace", "--trace-all",
-                             "--check-content", "--content", "SCRIPT"})
+                             "--check-content", "--content", "--clock", "SCRIPT"})
     EXPECT_NE(p.out.find(option), std::string::npos) << option;
   EXPECT_TRUE(p.err.empty());
 }
