@@ -116,9 +116,10 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   if (clockOption->count() > 0) {
     options.clock = engine::ParseLocalTime(clock);
     if (!options.clock)
-      return {std::nullopt,
-              UsageError(err, "--clock: expected HH:MM, hour 0 to 23 and minute 00 to 59, found \"" +
-                                  clock + "\"")};
+      return {
+          std::nullopt,
+          UsageError(err, "--clock: expected HH:MM, hour 0 to 23 and minute 00 to 59, found \"" +
+                              clock + "\"")};
   }
   if (options.language.empty())
     return {std::nullopt, UsageError(err, "--lang: the language code is empty")};
