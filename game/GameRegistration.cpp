@@ -49,6 +49,19 @@
 #include "game/ui/ReviewManager.h"
 #include "game/ui/ShareButton.h"
 #include "game/ui/SoundBoard.h"
+#include "game/room/AnimeItemKey.h"
+#include "game/room/FX_AutoDespawn.h"
+#include "game/room/FX_TimeDespawn.h"
+#include "game/room/HikidashiController.h"
+#include "game/room/HirakiController.h"
+#include "game/room/Jyutan.h"
+#include "game/room/KaitenController.h"
+#include "game/room/NekoButtonController.h"
+#include "game/room/RoomContentCheck.h"
+#include "game/room/ShojiController.h"
+#include "game/room/TamaPuzzleButton.h"
+#include "game/room/TokeiController.h"
+#include "game/room/ToriNekoButton.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -193,6 +206,19 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UnitShikakeZukei2x2>("UnitShikakeZukei2x2");
   r.Register<UnitShikakeZukeiSuji2x2>("UnitShikakeZukeiSuji2x2");
   r.Register<UnitShikakeZukeiKaiten4>("UnitShikakeZukeiKaiten4");
+  // Room scenario
+  r.Register<room::HikidashiController>("HikidashiController");
+  r.Register<room::HirakiController>("HirakiController");
+  r.Register<room::ShojiController>("ShojiController");
+  r.Register<room::AnimeItemKey>("AnimeItemKey");
+  r.Register<room::Jyutan>("Jyutan");
+  r.Register<room::KaitenController>("KaitenController");
+  r.Register<room::TokeiController>("TokeiController");
+  r.Register<room::NekoButtonController>("NekoButtonController");
+  r.Register<room::ToriNekoButton>("ToriNekoButton");
+  r.Register<room::TamaPuzzleButton>("TamaPuzzleButton");
+  r.Register<room::FX_AutoDespawn>("FX_AutoDespawn");
+  r.Register<room::FX_TimeDespawn>("FX_TimeDespawn");
 }
 
 void RegisterContentChecks(engine::ContentLibrary& content) {
@@ -202,6 +228,7 @@ void RegisterContentChecks(engine::ContentLibrary& content) {
   AddScreenLinkChecks(content);
   AddAuthoredMessageCheck(content);
   AddSoundContentCheck(content);
+  content.AddTreeCheck(&room::CheckRoomTree);
 }
 
 }  // namespace game

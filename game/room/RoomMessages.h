@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/Message.h"
+
+// The tags and messages of the room's components, and those the room sends to others.
+namespace game::room {
+
+namespace tag {
+inline constexpr engine::Tag RoomController{"RoomController"};
+inline constexpr engine::Tag PanelWall{"PanelWall"};
+inline constexpr engine::Tag AudioMixerController{"AudioMixerController"};
+inline constexpr engine::Tag UIController{"UIController"};
+inline constexpr engine::Tag ItemController{"ItemController"};
+inline constexpr engine::Tag HatchController{"HatchController"};
+inline constexpr engine::Tag KozanController{"KozanController"};
+inline constexpr engine::Tag CharaBird{"CharaBird"};
+inline constexpr engine::Tag Jyutan{"Jyutan"};
+// Effects that loop until the set-up returns them to the pool.
+inline constexpr engine::Tag EFFLoop{"EFFLoop"};
+}  // namespace tag
+
+// The effect pool the room's effects come from.
+inline constexpr const char* kEffectPool = "Effect";
+
+namespace msg {
+// Navigation and interface.
+inline constexpr engine::Msg<int> OnScreenButton{"OnScreenButton"};
+inline constexpr engine::Msg<> StartCinema{"StartCinema"};
+inline constexpr engine::Msg<> EndCinema{"EndCinema"};
+inline constexpr engine::Msg<> UnDispMenuButton{"UnDispMenuButton"};
+inline constexpr engine::Msg<> UnDispMoveButton{"UnDispMoveButton"};
+inline constexpr engine::Msg<> DispGameClear{"DispGameClear"};
+inline constexpr engine::Msg<bool> SetActiveItemSlot{"SetActiveItemSlot"};
+
+// Set-up of the room's scripted parts.
+inline constexpr engine::Msg<> SetInitProc{"SetInitProc"};
+inline constexpr engine::Msg<> StartInitProc{"StartInitProc"};
+inline constexpr engine::Msg<> InitProc{"InitProc"};
+inline constexpr engine::Msg<> SetInitNekoButton{"SetInitNekoButton"};
+
+// Drawers, hinged doors and sliding screens. The sliding screen closes on the drawer's message.
+inline constexpr engine::Msg<> OpenHikidashi{"OpenHikidashi"};
+inline constexpr engine::Msg<> CloseHikidashi{"CloseHikidashi"};
+inline constexpr engine::Msg<> OpenStateHikidashi{"OpenStateHikidashi"};
+inline constexpr engine::Msg<> CloseStateHikidashi{"CloseStateHikidashi"};
+inline constexpr engine::Msg<> RestoreStateHikidashi{"RestoreStateHikidashi"};
+inline constexpr engine::Msg<> OpenHiraki{"OpenHiraki"};
+inline constexpr engine::Msg<> CloseHiraki{"CloseHiraki"};
+inline constexpr engine::Msg<> OpenStateHiraki{"OpenStateHiraki"};
+inline constexpr engine::Msg<> CloseStateHiraki{"CloseStateHiraki"};
+inline constexpr engine::Msg<> RestoreStateHiraki{"RestoreStateHiraki"};
+inline constexpr engine::Msg<> OpenShoji{"OpenShoji"};
+inline constexpr engine::Msg<> OpenStateShoji{"OpenStateShoji"};
+inline constexpr engine::Msg<> CloseStateShoji{"CloseStateShoji"};
+inline constexpr engine::Msg<> RestoreStateShoji{"RestoreStateShoji"};
+
+// Keys, carpet, buttons.
+inline constexpr engine::Msg<> AnimeKey{"AnimeKey"};
+inline constexpr engine::Msg<> OpenJyutan{"OpenJyutan"};
+inline constexpr engine::Msg<> CloseJyutan{"CloseJyutan"};
+inline constexpr engine::Msg<> OpenStatusJyutanForHelp{"OpenStatusJyutanForHelp"};
+inline constexpr engine::Msg<> CloseStatusJyutanForHelp{"CloseStatusJyutanForHelp"};
+inline constexpr engine::Msg<int> OnToriNekoButton{"OnToriNekoButton"};
+inline constexpr engine::Msg<int> OnPuzzleButton{"OnPuzzleButton"};
+
+// Sounds, to "AudioMixerController".
+inline constexpr engine::Msg<> PlayOpenHikidashiSound{"PlayOpenHikidashiSound"};
+inline constexpr engine::Msg<> PlayOpenHirakidoSound{"PlayOpenHirakidoSound"};
+inline constexpr engine::Msg<> PlayOpenShojiSound{"PlayOpenShojiSound"};
+inline constexpr engine::Msg<> PlayUnlockKeySound{"PlayUnlockKeySound"};
+inline constexpr engine::Msg<> PlayMekuruCurpetSound{"PlayMekuruCurpetSound"};
+inline constexpr engine::Msg<> PlayButtonTapSound{"PlayButtonTapSound"};
+inline constexpr engine::Msg<> PlayOpenDoorSound{"PlayOpenDoorSound"};
+}  // namespace msg
+
+}  // namespace game::room
