@@ -29,8 +29,9 @@ class RoomHarness {
     std::string arg;
   };
 
-  explicit RoomHarness(std::string_view templateName = "Fixtures/Shop", engine::Device device = {})
-      : content(std::string(ESCAPE_TEST_FIXTURES) + "/room"),
+  explicit RoomHarness(std::string_view templateName = "Fixtures/Shop", engine::Device device = {},
+                       std::string_view folder = "room")
+      : content(std::string(ESCAPE_TEST_FIXTURES) + "/" + std::string(folder)),
         world(engine::World::Services{&registry, &content, &store, nullptr, std::move(device), 1}) {
     engine::RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
