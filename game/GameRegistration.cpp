@@ -50,13 +50,18 @@
 #include "game/ui/ShareButton.h"
 #include "game/ui/SoundBoard.h"
 #include "game/room/AnimeItemKey.h"
+#include "game/room/CharaBird.h"
 #include "game/room/FX_AutoDespawn.h"
 #include "game/room/FX_TimeDespawn.h"
+#include "game/room/HatchController.h"
 #include "game/room/HikidashiController.h"
 #include "game/room/HirakiController.h"
 #include "game/room/Jyutan.h"
 #include "game/room/KaitenController.h"
+#include "game/room/KozanController.h"
+#include "game/room/LastDoor.h"
 #include "game/room/NekoButtonController.h"
+#include "game/room/PoliceCar.h"
 #include "game/room/RoomContentCheck.h"
 #include "game/room/ShojiController.h"
 #include "game/room/TamaPuzzleButton.h"
@@ -219,6 +224,11 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<room::TamaPuzzleButton>("TamaPuzzleButton");
   r.Register<room::FX_AutoDespawn>("FX_AutoDespawn");
   r.Register<room::FX_TimeDespawn>("FX_TimeDespawn");
+  r.Register<room::HatchController>("HatchController");
+  r.Register<room::KozanController>("KozanController");
+  r.Register<room::CharaBird>("CharaBird");
+  r.Register<room::PoliceCar>("PoliceCar");
+  r.Register<room::LastDoor>("LastDoor");
 }
 
 void RegisterContentChecks(engine::ContentLibrary& content) {

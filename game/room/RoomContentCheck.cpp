@@ -1,16 +1,22 @@
 #include "game/room/RoomContentCheck.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <string_view>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/room/AnimeItemKey.h"
+#include "game/room/CharaBird.h"
+#include "game/room/HatchController.h"
 #include "game/room/HikidashiController.h"
 #include "game/room/HirakiController.h"
 #include "game/room/Jyutan.h"
 #include "game/room/KaitenController.h"
+#include "game/room/KozanController.h"
+#include "game/room/LastDoor.h"
 #include "game/room/NekoButtonController.h"
+#include "game/room/PoliceCar.h"
 #include "game/room/ShojiController.h"
 #include "game/room/TokeiController.h"
 
@@ -21,9 +27,19 @@ using engine::Component;
 using engine::ContentError;
 using engine::GameObject;
 
+const GameObject* FindTagged(const GameObject& o, std::string_view tag) {
+  if (o.CompareTag(tag)) return &o;
+  for (const auto& child : o.children())
+    if (const GameObject* found = FindTagged(*child, tag)) return found;
+  return nullptr;
+}
+
 struct Checker {
   const std::string& file;
   std::vector<ContentError>& errors;
+  // The room root of this tree, for the parts found below it; a tree without one (a template
+  // placed into the room later) is not checked for them.
+  const GameObject* room;
 
   void Report(const GameObject& where, const Component& c, std::string_view field,
               std::string message) {
@@ -88,6 +104,30 @@ struct Checker {
       NeedUnrotatedParents(o, c, "choshin", NeedPath(o, c, "choshin", o, "tokei_hari_choshin"));
     } else if (dynamic_cast<const NekoButtonController*>(&c)) {
       for (const char* name : NekoButtonController::kButtonNames) NeedPath(o, c, name, o, name);
+    } else if (dynamic_cast<const LastDoor*>(&c)) {
+      NeedUnrotatedParents(o, c, "", &o);
+    } else if (dynamic_cast<const PoliceCar*>(&c)) {
+      NeedPath(o, c, "m_LampAkaRenderer", o, "police_car_lamp_aka");
+    } else if (dynamic_cast<const HatchController*>(&c)) {
+      NeedUnrotatedParents(o, c, "m_KodoHatchObj",
+                           NeedPath(o, c, "m_KodoHatchObj", o, "kodo_hatch"));
+      for (int i = 1; i <= 5; ++i)
+        NeedPath(o, c, "m_JewelObj", o, "kodo_hatch/kodo_hatch_jewel" + std::to_string(i));
+      NeedPath(o, c, "m_LeafObj", o, "kodo_hatch/kodo_hatch_leaf");
+      NeedPath(o, c, "m_SetItemJewelLeafObj", o, "kodo_hatch/set_item_jewel_leaf");
+      NeedUnrotatedParents(o, c, "m_HashigoObj", NeedPath(o, c, "m_HashigoObj", o, "hashigo"));
+    } else if (dynamic_cast<const KozanController*>(&c)) {
+      if (!room) return;
+      for (const auto& [surface, path, field] : KozanController::SurfacePaths())
+        NeedPath(o, c, field, *room, path);
+      NeedPath(o, c, "m_KozanLampHakkoObj", *room, "NoBakeStaticObj/kozan_lamp_hakko");
+    } else if (dynamic_cast<const CharaBird*>(&c)) {
+      NeedUnrotatedParents(o, c, "", &o);
+      NeedPath(o, c, "m_LowLegREndObj", o, "birdArmature/Bone/upLeg.R/lowLeg.R/lowLeg.R_end");
+      if (room)
+        if (const GameObject* jewel = NeedPath(o, c, "m_GetItemJewelObj", *room, "get_item_jewel1"))
+          NeedPath(o, c, "m_EffShinyStar", *jewel, "EFF_ShinyStarPearlAtach");
+      CheckBirdAnimator(o, c);
     } else if (dynamic_cast<const Jyutan*>(&c)) {
       const auto* animator = o.GetComponent<engine::Animator>();
       if (!animator) {
@@ -103,6 +143,34 @@ struct Checker {
     }
   }
 
+  // The flight goes on only when the clips call the bird back, and its steps fire triggers.
+  void CheckBirdAnimator(const GameObject& o, const Component& c) {
+    const auto* animator = o.GetComponent<engine::Animator>();
+    if (!animator) {
+      Report(o, c, "m_BirdAnime", "needs an Animator on its object");
+      return;
+    }
+    for (const char* state : {"idle", "flyCatch"})
+      if (!animator->HasState(state))
+        Report(o, c, "m_BirdAnime", "its Animator needs a state \"" + std::string(state) + "\"");
+    for (const char* callback : {"EndTutuku", "EndFurimuku", "EndIdle"}) {
+      bool called = false;
+      for (const auto& s : animator->m_States) called = called || s.endMessage == callback;
+      if (!called)
+        Report(o, c, "m_BirdAnime",
+               "no clip of its Animator calls \"" + std::string(callback) +
+                   "\" at its end, so the bird would stop there");
+    }
+    for (const char* trigger : {"chakuti", "tutuku", "furimuku", "sippopuru", "hidarikashige",
+                                "jump", "migikashige", "nobi", "uekashige"}) {
+      bool taken = false;
+      for (const auto& t : animator->m_Transitions) taken = taken || t.trigger == trigger;
+      if (!taken)
+        Report(o, c, "m_BirdAnime",
+               "its Animator has no transition on the trigger \"" + std::string(trigger) + "\"");
+    }
+  }
+
   void Walk(const GameObject& o) {
     for (const auto& c : o.components()) CheckComponent(o, *c);
     for (const auto& child : o.children()) Walk(*child);
@@ -113,7 +181,7 @@ struct Checker {
 
 void CheckRoomTree(const std::string& file, const GameObject& root,
                    std::vector<ContentError>& errors) {
-  Checker{file, errors}.Walk(root);
+  Checker{file, errors, FindTagged(root, "RoomController")}.Walk(root);
 }
 
 }  // namespace game::room

@@ -63,6 +63,41 @@ inline constexpr engine::Msg<> CloseStatusJyutanForHelp{"CloseStatusJyutanForHel
 inline constexpr engine::Msg<int> OnToriNekoButton{"OnToriNekoButton"};
 inline constexpr engine::Msg<int> OnPuzzleButton{"OnPuzzleButton"};
 
+// The tunnel hatch, and what it tells the room.
+inline constexpr engine::Msg<> SetItemJewelLeaf{"SetItemJewelLeaf"};
+inline constexpr engine::Msg<> ChangeColorJewel{"ChangeColorJewel"};
+inline constexpr engine::Msg<> OpenHatch{"OpenHatch"};
+inline constexpr engine::Msg<> UnDispMienaiObject{"UnDispMienaiObject"};
+inline constexpr engine::Msg<> DispEffKanetsuFire{"DispEffKanetsuFire"};
+
+// The mine lighting.
+inline constexpr engine::Msg<> DispSetKozan{"DispSetKozan"};
+inline constexpr engine::Msg<> SetKozanLight{"SetKozanLight"};
+inline constexpr engine::Msg<> DispEffLampFlame{"DispEffLampFlame"};
+inline constexpr engine::Msg<> UnDispEffLampFlame{"UnDispEffLampFlame"};
+inline constexpr engine::Msg<> DispEffKozanJewelStar{"DispEffKozanJewelStar"};
+inline constexpr engine::Msg<> UnDispEffKozanJewelStar{"UnDispEffKozanJewelStar"};
+inline constexpr engine::Msg<> DispKozanLampHakko{"DispKozanLampHakko"};
+
+// The bird.
+inline constexpr engine::Msg<> StartFly{"StartFly"};
+inline constexpr engine::Msg<> EndTutuku{"EndTutuku"};
+inline constexpr engine::Msg<> EndFurimuku{"EndFurimuku"};
+inline constexpr engine::Msg<> EndIdle{"EndIdle"};
+inline constexpr engine::Msg<> PlayStayAnim{"PlayStayAnim"};
+inline constexpr engine::Msg<> StartToriSound{"StartToriSound"};
+inline constexpr engine::Msg<> StopToriSound{"StopToriSound"};
+inline constexpr engine::Msg<> SetPosJewelTsuboSu{"SetPosJewelTsuboSu"};
+inline constexpr engine::Msg<> DispEffJewel{"DispEffJewel"};
+inline constexpr engine::Msg<> UnDispEffJewel{"UnDispEffJewel"};
+inline constexpr engine::Msg<> DispEffJewelForHint{"DispEffJewelForHint"};
+inline constexpr engine::Msg<> UnDispEffJewelForHint{"UnDispEffJewelForHint"};
+inline constexpr engine::Msg<> UnDispJewel{"UnDispJewel"};
+inline constexpr engine::Msg<> UnDispEffShinyStarPearl{"UnDispEffShinyStarPearl"};
+
+// The last door.
+inline constexpr engine::Msg<> OpenTobira{"OpenTobira"};
+
 // Sounds, to "AudioMixerController".
 inline constexpr engine::Msg<> PlayOpenHikidashiSound{"PlayOpenHikidashiSound"};
 inline constexpr engine::Msg<> PlayOpenHirakidoSound{"PlayOpenHirakidoSound"};
@@ -71,6 +106,10 @@ inline constexpr engine::Msg<> PlayUnlockKeySound{"PlayUnlockKeySound"};
 inline constexpr engine::Msg<> PlayMekuruCurpetSound{"PlayMekuruCurpetSound"};
 inline constexpr engine::Msg<> PlayButtonTapSound{"PlayButtonTapSound"};
 inline constexpr engine::Msg<> PlayOpenDoorSound{"PlayOpenDoorSound"};
+inline constexpr engine::Msg<> PlaySetItemSound{"PlaySetItemSound"};
+inline constexpr engine::Msg<> PlaySetJewelLeafSound{"PlaySetJewelLeafSound"};
+inline constexpr engine::Msg<> PlayOpenHatchSound{"PlayOpenHatchSound"};
+inline constexpr engine::Msg<> PlayHashigoSound{"PlayHashigoSound"};
 }  // namespace msg
 
 }  // namespace game::room
