@@ -29,6 +29,9 @@ void AnimeItemKey::Awake() {
 
 void AnimeItemKey::AnimeKey() {
   engine::GameObject& key = gameObject();
+  // Its sender shows it first; a key authored hidden wakes on this message and hides itself,
+  // so it is shown here again. The whole play is one tween, which runs shown or not.
+  key.SetActive(true);
   key.localPosition = posBK_;
   key.localRotation = rotBK_;
   glm::vec3 pushed = posBK_;
@@ -37,16 +40,12 @@ void AnimeItemKey::AnimeKey() {
       .AppendInterval(0.5f)
       .Append(engine::LocalMoveTweener(key, pushed, 1.0f))
       .Append(engine::TurnAboutOwnAxisTweener(key, Axis(m_KeyAngle), m_KaitenKakudo, 0.2f))
-      .OnComplete([this] {
-        SendToTag(tag::AudioMixerController, msg::PlayUnlockKeySound);
-        StartCoroutine(GoToScreen());
+      .AppendCallback([this] { SendToTag(tag::AudioMixerController, msg::PlayUnlockKeySound); })
+      .AppendInterval(0.5f)
+      .AppendCallback([this] {
+        SendToTag(tag::PanelWall, msg::OnScreenButton, m_ScreenNo);
+        gameObject().SetActive(false);
       });
-}
-
-engine::Co AnimeItemKey::GoToScreen() {
-  co_await engine::WaitSeconds{0.5f};
-  SendToTag(tag::PanelWall, msg::OnScreenButton, m_ScreenNo);
-  gameObject().SetActive(false);
 }
 
 }  // namespace game::room

@@ -24,7 +24,6 @@ class AnimeItemKey : public engine::Component {
   void AnimeKey();
 
  private:
-  engine::Co GoToScreen();
   glm::vec3 posBK_{0.0f};
   glm::quat rotBK_{1.0f, 0.0f, 0.0f, 0.0f};
 };

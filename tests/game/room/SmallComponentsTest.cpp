@@ -37,8 +37,8 @@ TEST(AnimeItemKey, HidesAtCreationThenPushesTurnsSoundsAndMovesOnHalfASecondLate
   engine::GameObject* key = room.Find("key");
   EXPECT_FALSE(key->activeSelf());
   key->localPosition = {5, 5, 5};  // left elsewhere by a hint page: the play starts from rest
-  key->SetActive(true);
-  room.Send("key", "AnimeKey");
+  room.Send("key", "AnimeKey");    // shown by its sender, or by itself when that was forgotten
+  EXPECT_TRUE(key->activeSelf());
   const long start = room.Frame();
   EXPECT_TRUE(Near(key->localPosition, {0, 1, 0}));
   room.Frames(90);  // the 0.5 s wait and the 1 s push
@@ -54,6 +54,16 @@ TEST(AnimeItemKey, HidesAtCreationThenPushesTurnsSoundsAndMovesOnHalfASecondLate
   room.Frames(1);
   EXPECT_EQ(room.Sent("OnScreenButton"), Strings{"PanelWall 114@" + std::to_string(start + 132)});
   EXPECT_FALSE(key->activeSelf());
+}
+
+TEST(AnimeItemKey, AKeyAuthoredHiddenPlaysAsWell) {
+  RoomHarness room;
+  room.Send("lastKey", "AnimeKey");  // wakes it, and it hid itself on waking
+  const long start = room.Frame();
+  room.Frames(102);
+  EXPECT_TRUE(SameTurn(room.Find("lastKey")->localRotation, {-90, 0, 0}));
+  room.Frames(30);
+  EXPECT_EQ(room.Sent("OnScreenButton"), Strings{"PanelWall 235@" + std::to_string(start + 132)});
 }
 
 TEST(Jyutan, OpensByTriggerWithItsFlagAndTheHelpPosesLeaveTheFlagAlone) {
