@@ -36,7 +36,7 @@ game::LaunchOptions LaunchOptionsFrom(const PlayerOptions& options) {
   launch.contentDir = options.contentDir;
   launch.device =
       engine::Device{options.screen.width, options.screen.height, options.language, false};
-  if (options.clock) launch.device.clock = std::make_shared<engine::FixedClock>(*options.clock);
+  launch.device.clock = std::make_shared<engine::FixedClock>(options.clock);
   launch.seed = options.seed;
   launch.device.developerSwitch = options.debug;
   return launch;

@@ -53,7 +53,7 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   std::string content = defaultContentDir.string();
   std::string store;
   std::string seed = "1";
-  std::string clock;
+  std::string clock = "12:00";
   bool trace = false;
   bool traceAll = false;
 
@@ -76,9 +76,9 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   app.add_option("--seed", seed, "The seed of the game's random numbers")
       ->type_name("N")
       ->capture_default_str();
-  auto* clockOption =
-      app.add_option("--clock", clock, "The device clock's time of day, standing still")
-          ->type_name("HH:MM");
+  app.add_option("--clock", clock, "The device clock's time of day, standing still")
+      ->type_name("HH:MM")
+      ->capture_default_str();
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
   app.add_flag("--debug", options.debug,
@@ -113,13 +113,14 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
             UsageError(err, "--seed: expected a whole number from 0 to " +
                                 std::to_string(UINT64_MAX) + ", found \"" + seed + "\"")};
   options.seed = *seedValue;
-  if (clockOption->count() > 0) {
-    options.clock = engine::ParseLocalTime(clock);
-    if (!options.clock)
+  {
+    const auto time = engine::ParseLocalTime(clock);
+    if (!time)
       return {
           std::nullopt,
           UsageError(err, "--clock: expected HH:MM, hour 0 to 23 and minute 00 to 59, found \"" +
                               clock + "\"")};
+    options.clock = *time;
   }
   if (options.language.empty())
     return {std::nullopt, UsageError(err, "--lang: the language code is empty")};

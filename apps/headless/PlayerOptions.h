@@ -30,8 +30,9 @@ struct PlayerOptions {
   ScreenSize screen{1080, 1920};
   std::string language = "en";
   std::uint64_t seed = 1;
-  // The device clock's time of day; the machine's own clock when absent.
-  std::optional<engine::LocalTime> clock;
+  // The device clock's time of day. It stands still and is the same on every run by default,
+  // as the seed is, so that a script replays alike at any hour.
+  engine::LocalTime clock{12, 0};
   TraceMode trace = TraceMode::Off;
   bool checkContent = false;
   bool debug = false;  // the developer switch

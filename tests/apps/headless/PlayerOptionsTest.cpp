@@ -53,7 +53,7 @@ TEST(PlayerOptions, DefaultsDescribeAPhoneInEnglish) {
   EXPECT_EQ(o.trace, TraceMode::Off);
   EXPECT_FALSE(o.checkContent);
   EXPECT_FALSE(o.debug);
-  EXPECT_FALSE(o.clock);
+  EXPECT_EQ(o.clock, (engine::LocalTime{12, 0}));
   EXPECT_EQ(o.contentDir, kContent);
 }
 
