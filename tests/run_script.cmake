@@ -2,6 +2,7 @@
 # name fixture folders as "tests/fixtures/..."). It plays the content folder CONTENT unless its
 # options name one. Options for the player come from a first line
 # "# options: ..."; a line "# expect-exit: N" states the exit code the script must end with.
+cmake_policy(SET CMP0057 NEW)
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 3)
 set(options "")
 set(expected_exit 0)

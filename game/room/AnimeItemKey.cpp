@@ -18,7 +18,7 @@ void AnimeItemKey::Describe(engine::TypeBuilder<AnimeItemKey>& b) {
       .Field("m_KeyAngle", &AnimeItemKey::m_KeyAngle)
       .Field("m_KaitenKakudo", &AnimeItemKey::m_KaitenKakudo)
       .Field("m_ScreenNo", &AnimeItemKey::m_ScreenNo);
-  b.Handler(msg::AnimeKey, &AnimeItemKey::AnimeKey);
+  b.Handler(msgs::AnimeKey, &AnimeItemKey::AnimeKey);
 }
 
 void AnimeItemKey::Awake() {
@@ -40,10 +40,10 @@ void AnimeItemKey::AnimeKey() {
       .AppendInterval(0.5f)
       .Append(engine::LocalMoveTweener(key, pushed, 1.0f))
       .Append(engine::TurnAboutOwnAxisTweener(key, Axis(m_KeyAngle), m_KaitenKakudo, 0.2f))
-      .AppendCallback([this] { SendToTag(tag::AudioMixerController, msg::PlayUnlockKeySound); })
+      .AppendCallback([this] { SendToTag(tags::AudioMixerController, msgs::PlayUnlockKeySound); })
       .AppendInterval(0.5f)
       .AppendCallback([this] {
-        SendToTag(tag::PanelWall, msg::OnScreenButton, m_ScreenNo);
+        SendToTag(tags::PanelWall, msgs::OnScreenButton, m_ScreenNo);
         gameObject().SetActive(false);
       });
 }

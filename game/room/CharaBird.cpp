@@ -26,20 +26,20 @@ engine::TweenerPtr Linear(engine::TweenerPtr tweener) {
 }  // namespace
 
 void CharaBird::Describe(engine::TypeBuilder<CharaBird>& b) {
-  b.Handler(msg::StartInitProc, &CharaBird::StartInitProc)
-      .Handler(msg::StartFly, &CharaBird::StartFly)
-      .Handler(msg::EndTutuku, &CharaBird::EndTutuku)
-      .Handler(msg::EndFurimuku, &CharaBird::EndFurimuku)
-      .Handler(msg::EndIdle, &CharaBird::EndIdle)
-      .Handler(msg::PlayStayAnim, &CharaBird::EndIdle)
-      .Handler(msg::StartToriSound, &CharaBird::StartToriSound)
-      .Handler(msg::StopToriSound, &CharaBird::StopToriSound)
-      .Handler(msg::SetPosJewelTsuboSu, &CharaBird::SetPosJewelTsuboSu)
-      .Handler(msg::DispEffJewel, &CharaBird::DispEffJewel)
-      .Handler(msg::UnDispEffJewel, &CharaBird::UnDispEffJewel)
-      .Handler(msg::DispEffJewelForHint, &CharaBird::DispEffJewelForHint)
-      .Handler(msg::UnDispEffJewelForHint, &CharaBird::UnDispEffJewelForHint)
-      .Handler(msg::UnDispJewel, &CharaBird::UnDispJewel);
+  b.Handler(msgs::StartInitProc, &CharaBird::StartInitProc)
+      .Handler(msgs::StartFly, &CharaBird::StartFly)
+      .Handler(msgs::EndTutuku, &CharaBird::EndTutuku)
+      .Handler(msgs::EndFurimuku, &CharaBird::EndFurimuku)
+      .Handler(msgs::EndIdle, &CharaBird::EndIdle)
+      .Handler(msgs::PlayStayAnim, &CharaBird::EndIdle)
+      .Handler(msgs::StartToriSound, &CharaBird::StartToriSound)
+      .Handler(msgs::StopToriSound, &CharaBird::StopToriSound)
+      .Handler(msgs::SetPosJewelTsuboSu, &CharaBird::SetPosJewelTsuboSu)
+      .Handler(msgs::DispEffJewel, &CharaBird::DispEffJewel)
+      .Handler(msgs::UnDispEffJewel, &CharaBird::UnDispEffJewel)
+      .Handler(msgs::DispEffJewelForHint, &CharaBird::DispEffJewelForHint)
+      .Handler(msgs::UnDispEffJewelForHint, &CharaBird::UnDispEffJewelForHint)
+      .Handler(msgs::UnDispJewel, &CharaBird::UnDispJewel);
 }
 
 void CharaBird::Awake() {
@@ -86,7 +86,7 @@ void CharaBird::StartFly() {
   GameState& gs = ApplicationController::Shared();
   gs.SaveEventInfoProc(world().store(), kFlightEvent);
   // The star pearl marks the jewel on the shelf: the bird is fetching it now.
-  SendToTag(tag::RoomController, msg::UnDispEffShinyStarPearl);
+  SendToTag(tags::RoomController, msgs::UnDispEffShinyStarPearl);
   if (m_BirdAnime) m_BirdAnime->Play("flyCatch");
   engine::GameObject& bird = gameObject();
   bird.localPosition = {-4.096f, 3.059f, -4.043f};
@@ -128,7 +128,7 @@ void CharaBird::EndFurimuku() {
 
 engine::Co CharaBird::GoToNest() {
   co_await engine::WaitSeconds{1.0f};
-  SendToTag(tag::PanelWall, msg::OnScreenButton, kNestScreen);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, kNestScreen);
 }
 
 void CharaBird::EndIdle() {
@@ -183,7 +183,7 @@ void CharaBird::UnDispJewel() {
 }
 
 bool CharaBird::EffShinyStarShown(const engine::World& world) {
-  engine::GameObject* o = world.FindWithTag(tag::CharaBird.name);
+  engine::GameObject* o = world.FindWithTag(tags::CharaBird.name);
   const auto* bird = o ? o->GetComponent<CharaBird>() : nullptr;
   return bird && bird->m_OnEffShinyStar;
 }

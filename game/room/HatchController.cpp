@@ -18,11 +18,11 @@ void HatchController::Describe(engine::TypeBuilder<HatchController>& b) {
   b.Field("m_JewelOffColor", &HatchController::m_JewelOffColor)
       .Field("m_JewelOnColor", &HatchController::m_JewelOnColor)
       .Field("m_SetLeafEventNo", &HatchController::m_SetLeafEventNo);
-  b.Handler(msg::StartInitProc, &HatchController::StartInitProc)
-      .Handler(msg::SetItemJewelLeaf, &HatchController::SetItemJewelLeaf)
-      .Handler(msg::ChangeColorJewel, &HatchController::ChangeColorJewel)
-      .Handler(msg::OpenHatch, &HatchController::OpenHatch)
-      .Handler(msg::UnDispMienaiObject, &HatchController::UnDispMienaiObject);
+  b.Handler(msgs::StartInitProc, &HatchController::StartInitProc)
+      .Handler(msgs::SetItemJewelLeaf, &HatchController::SetItemJewelLeaf)
+      .Handler(msgs::ChangeColorJewel, &HatchController::ChangeColorJewel)
+      .Handler(msgs::OpenHatch, &HatchController::OpenHatch)
+      .Handler(msgs::UnDispMienaiObject, &HatchController::UnDispMienaiObject);
 }
 
 void HatchController::Awake() {
@@ -62,7 +62,7 @@ void HatchController::StartInitProc() {
 
 void HatchController::SetItemJewelLeaf() {
   engine::SetActive(m_SetItemJewelLeafObj, true);
-  SendToTag(tag::AudioMixerController, msg::PlaySetItemSound);
+  SendToTag(tags::AudioMixerController, msgs::PlaySetItemSound);
 }
 
 void HatchController::ChangeColorJewel() {
@@ -74,7 +74,7 @@ void HatchController::ChangeColorJewel() {
 
 engine::Co HatchController::SoundLeafStar() {
   co_await engine::WaitSeconds{0.5f};
-  SendToTag(tag::AudioMixerController, msg::PlaySetJewelLeafSound);
+  SendToTag(tags::AudioMixerController, msgs::PlaySetJewelLeafSound);
 }
 
 engine::Co HatchController::LightJewels() {
@@ -83,7 +83,7 @@ engine::Co HatchController::LightJewels() {
     SetPartColor(jewel, m_JewelOnColor);
   }
   co_await engine::WaitSeconds{1.0f};
-  SendToTag(tag::PanelWall, msg::OnScreenButton, 353);
+  SendToTag(tags::PanelWall, msgs::OnScreenButton, 353);
 }
 
 void HatchController::OpenHatch() {
@@ -91,21 +91,21 @@ void HatchController::OpenHatch() {
     m_HashigoObj->localPosition = hashigoPosBK_;
     m_HashigoObj->SetActive(true);
   }
-  SendToTag(tag::AudioMixerController, msg::PlayOpenHatchSound);
+  SendToTag(tags::AudioMixerController, msgs::PlayOpenHatchSound);
   auto& tween = engine::NewTweenOn(gameObject());
   if (m_KodoHatchObj)
     tween.Append(engine::WorldRotateTweener(*m_KodoHatchObj.get(), {-95.0f, 0.0f, 0.0f}, 0.8f));
   else
     tween.AppendInterval(0.8f);
-  tween.AppendCallback([this] { SendToTag(tag::AudioMixerController, msg::PlayHashigoSound); });
+  tween.AppendCallback([this] { SendToTag(tags::AudioMixerController, msgs::PlayHashigoSound); });
   if (m_HashigoObj)
     tween.Append(engine::LocalMoveYTweener(*m_HashigoObj.get(), kLadderDownY, 0.8f));
   else
     tween.AppendInterval(0.8f);
   tween.OnComplete([this] {
     UnDispMienaiObject();
-    SendToTag(tag::RoomController, msg::DispEffKanetsuFire);
-    SendToTag(tag::PanelWall, msg::OnScreenButton, 354);
+    SendToTag(tags::RoomController, msgs::DispEffKanetsuFire);
+    SendToTag(tags::PanelWall, msgs::OnScreenButton, 354);
   });
 }
 

@@ -13,12 +13,12 @@ void HikidashiController::Describe(engine::TypeBuilder<HikidashiController>& b) 
       .Field("m_CloseTime", &HikidashiController::m_CloseTime)
       .Field("m_OnSound", &HikidashiController::m_OnSound)
       .Field("m_SoundName", &HikidashiController::m_SoundName);
-  b.Handler(msg::SetInitProc, &HikidashiController::SetInitProc)
-      .Handler(msg::OpenHikidashi, &HikidashiController::Open)
-      .Handler(msg::CloseHikidashi, &HikidashiController::Close)
-      .Handler(msg::OpenStateHikidashi, &HikidashiController::OpenState)
-      .Handler(msg::CloseStateHikidashi, &HikidashiController::CloseState)
-      .Handler(msg::RestoreStateHikidashi, &HikidashiController::RestoreState);
+  b.Handler(msgs::SetInitProc, &HikidashiController::SetInitProc)
+      .Handler(msgs::OpenHikidashi, &HikidashiController::Open)
+      .Handler(msgs::CloseHikidashi, &HikidashiController::Close)
+      .Handler(msgs::OpenStateHikidashi, &HikidashiController::OpenState)
+      .Handler(msgs::CloseStateHikidashi, &HikidashiController::CloseState)
+      .Handler(msgs::RestoreStateHikidashi, &HikidashiController::RestoreState);
 }
 
 void HikidashiController::Awake() {
@@ -50,9 +50,9 @@ void HikidashiController::AnimateClose() {
 
 void HikidashiController::PlaySound() {
   if (m_OnSound)
-    SendToTag(tag::AudioMixerController.name, m_SoundName);
+    SendToTag(tags::AudioMixerController.name, m_SoundName);
   else
-    SendToTag(tag::AudioMixerController, msg::PlayOpenHikidashiSound);
+    SendToTag(tags::AudioMixerController, msgs::PlayOpenHikidashiSound);
 }
 
 }  // namespace game::room

@@ -16,12 +16,12 @@ void HirakiController::Describe(engine::TypeBuilder<HirakiController>& b) {
       .Field("m_OpenAngle2", &HirakiController::m_OpenAngle2)
       .Field("m_OnSound", &HirakiController::m_OnSound)
       .Field("m_SoundName", &HirakiController::m_SoundName);
-  b.Handler(msg::SetInitProc, &HirakiController::SetInitProc)
-      .Handler(msg::OpenHiraki, &HirakiController::Open)
-      .Handler(msg::CloseHiraki, &HirakiController::Close)
-      .Handler(msg::OpenStateHiraki, &HirakiController::OpenState)
-      .Handler(msg::CloseStateHiraki, &HirakiController::CloseState)
-      .Handler(msg::RestoreStateHiraki, &HirakiController::RestoreState);
+  b.Handler(msgs::SetInitProc, &HirakiController::SetInitProc)
+      .Handler(msgs::OpenHiraki, &HirakiController::Open)
+      .Handler(msgs::CloseHiraki, &HirakiController::Close)
+      .Handler(msgs::OpenStateHiraki, &HirakiController::OpenState)
+      .Handler(msgs::CloseStateHiraki, &HirakiController::CloseState)
+      .Handler(msgs::RestoreStateHiraki, &HirakiController::RestoreState);
 }
 
 void HirakiController::Awake() {
@@ -58,9 +58,9 @@ void HirakiController::AnimateClose() {
 
 void HirakiController::PlaySound() {
   if (m_OnSound)
-    SendToTag(tag::AudioMixerController.name, m_SoundName);
+    SendToTag(tags::AudioMixerController.name, m_SoundName);
   else
-    SendToTag(tag::AudioMixerController, msg::PlayOpenHirakidoSound);
+    SendToTag(tags::AudioMixerController, msgs::PlayOpenHirakidoSound);
 }
 
 }  // namespace game::room

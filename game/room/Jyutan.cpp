@@ -8,11 +8,11 @@
 namespace game::room {
 
 void Jyutan::Describe(engine::TypeBuilder<Jyutan>& b) {
-  b.Handler(msg::StartInitProc, &Jyutan::StartInitProc)
-      .Handler(msg::OpenJyutan, &Jyutan::OpenJyutan)
-      .Handler(msg::CloseJyutan, &Jyutan::CloseJyutan)
-      .Handler(msg::OpenStatusJyutanForHelp, &Jyutan::OpenStatusJyutanForHelp)
-      .Handler(msg::CloseStatusJyutanForHelp, &Jyutan::CloseStatusJyutanForHelp);
+  b.Handler(msgs::StartInitProc, &Jyutan::StartInitProc)
+      .Handler(msgs::OpenJyutan, &Jyutan::OpenJyutan)
+      .Handler(msgs::CloseJyutan, &Jyutan::CloseJyutan)
+      .Handler(msgs::OpenStatusJyutanForHelp, &Jyutan::OpenStatusJyutanForHelp)
+      .Handler(msgs::CloseStatusJyutanForHelp, &Jyutan::CloseStatusJyutanForHelp);
 }
 
 void Jyutan::Awake() {
@@ -29,7 +29,7 @@ void Jyutan::StartInitProc() {
 
 void Jyutan::OpenJyutan() {
   onOpenJyutan = true;
-  SendToTag(tag::AudioMixerController, msg::PlayMekuruCurpetSound);
+  SendToTag(tags::AudioMixerController, msgs::PlayMekuruCurpetSound);
   if (animator_) animator_->SetTrigger("open");
 }
 
@@ -42,7 +42,7 @@ void Jyutan::CloseStatusJyutanForHelp() {
 }
 
 bool Jyutan::IsOpen(const engine::World& world) {
-  engine::GameObject* carpet = world.FindWithTag(tag::Jyutan.name);
+  engine::GameObject* carpet = world.FindWithTag(tags::Jyutan.name);
   const Jyutan* jyutan = carpet ? carpet->GetComponent<Jyutan>() : nullptr;
   return jyutan && jyutan->onOpenJyutan;
 }

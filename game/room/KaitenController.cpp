@@ -13,8 +13,8 @@ void KaitenController::Describe(engine::TypeBuilder<KaitenController>& b) {
       .Field("Type", &KaitenController::Type)
       .Field("m_KaitenKakudo", &KaitenController::m_KaitenKakudo)
       .Field("m_Sokudo", &KaitenController::m_Sokudo);
-  b.Handler(msg::InitProc, &KaitenController::InitProc)
-      .Handler(msg::SetInitProc, &KaitenController::SetInitProc);
+  b.Handler(msgs::InitProc, &KaitenController::InitProc)
+      .Handler(msgs::SetInitProc, &KaitenController::SetInitProc);
 }
 
 void KaitenController::Awake() {
@@ -41,7 +41,7 @@ glm::vec3 KaitenController::Axis() const {
 
 void KaitenController::Kaiten(std::function<void()> completion) {
   completion_ = std::move(completion);
-  SendToTag(tag::AudioMixerController, msg::PlayButtonTapSound);
+  SendToTag(tags::AudioMixerController, msgs::PlayButtonTapSound);
   m_Angle = 0.0f;
   m_OnTurn = true;
 }

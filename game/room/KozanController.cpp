@@ -61,14 +61,14 @@ const SurfaceRow kSurfaces[KozanController::kSurfaceCount] = {
 }  // namespace
 
 void KozanController::Describe(engine::TypeBuilder<KozanController>& b) {
-  b.Handler(msg::StartInitProc, &KozanController::StartInitProc)
-      .Handler(msg::DispSetKozan, &KozanController::DispSetKozan)
-      .Handler(msg::SetKozanLight, &KozanController::SetKozanLight)
-      .Handler(msg::DispEffLampFlame, &KozanController::DispEffLampFlame)
-      .Handler(msg::UnDispEffLampFlame, &KozanController::UnDispEffLampFlame)
-      .Handler(msg::DispEffKozanJewelStar, &KozanController::DispEffKozanJewelStar)
-      .Handler(msg::UnDispEffKozanJewelStar, &KozanController::UnDispEffKozanJewelStar)
-      .Handler(msg::DispKozanLampHakko, &KozanController::DispKozanLampHakko);
+  b.Handler(msgs::StartInitProc, &KozanController::StartInitProc)
+      .Handler(msgs::DispSetKozan, &KozanController::DispSetKozan)
+      .Handler(msgs::SetKozanLight, &KozanController::SetKozanLight)
+      .Handler(msgs::DispEffLampFlame, &KozanController::DispEffLampFlame)
+      .Handler(msgs::UnDispEffLampFlame, &KozanController::UnDispEffLampFlame)
+      .Handler(msgs::DispEffKozanJewelStar, &KozanController::DispEffKozanJewelStar)
+      .Handler(msgs::UnDispEffKozanJewelStar, &KozanController::UnDispEffKozanJewelStar)
+      .Handler(msgs::DispKozanLampHakko, &KozanController::DispKozanLampHakko);
 }
 
 std::optional<Color> KozanController::TargetColor(Surface surface, int lightStatus) {
@@ -88,7 +88,7 @@ KozanController::SurfacePaths() {
 }
 
 int KozanController::LightStatus(const engine::World& world) {
-  engine::GameObject* o = world.FindWithTag(tag::KozanController.name);
+  engine::GameObject* o = world.FindWithTag(tags::KozanController.name);
   const auto* kozan = o ? o->GetComponent<KozanController>() : nullptr;
   return kozan ? kozan->m_LightStatus : Kozan::AKARUI;
 }
@@ -162,7 +162,7 @@ void KozanController::SetKozanLight() {
   switch (m_LightStatus) {
     case Kozan::AKARUI:
       UnDispEffLampFlame();
-      ChangeLightOffKozanRenderer([this] { SendToTag(tag::UIController, msg::EndCinema); });
+      ChangeLightOffKozanRenderer([this] { SendToTag(tags::UIController, msgs::EndCinema); });
       break;
     case Kozan::KURAI:
       ChangeLightHakkoKozanRenderer();
@@ -177,7 +177,7 @@ void KozanController::SetKozanLight() {
 }
 
 void KozanController::Fade(int lightStatus, std::function<void()> completion) {
-  SendToTag(tag::UIController, msg::StartCinema);
+  SendToTag(tags::UIController, msgs::StartCinema);
   // Every surface turns together; the fade completes with the walls', 2 s on, whichever of the
   // surfaces the room has.
   auto& tween = engine::NewTweenOn(gameObject()).AppendInterval(kFadeSeconds);
@@ -208,12 +208,12 @@ void KozanController::ChangeLightHakkoKozanRenderer() {
     DispEffKozanJewelStar();
     GameState& gs = ApplicationController::Shared();
     if (IsEventOn(gs, kFirstGlowEvent)) {
-      SendToTag(tag::UIController, msg::EndCinema);
+      SendToTag(tags::UIController, msgs::EndCinema);
       return;
     }
     // The first glow: its cinema goes on into the screen that shows it.
     gs.SaveEventInfoProc(world().store(), kFirstGlowEvent);
-    SendToTag(tag::PanelWall, msg::OnScreenButton, kFirstGlowScreen);
+    SendToTag(tags::PanelWall, msgs::OnScreenButton, kFirstGlowScreen);
   });
 }
 
@@ -223,7 +223,7 @@ void KozanController::ChangeLightOnKozanRenderer() {
   engine::SetActive(parts.lampHakko, false);
   Fade(Kozan::AKARUI, [this] {
     m_LightStatus = Kozan::AKARUI;
-    SendToTag(tag::UIController, msg::EndCinema);
+    SendToTag(tags::UIController, msgs::EndCinema);
   });
 }
 

@@ -9,17 +9,17 @@ namespace game::room {
 
 void LastDoor::Describe(engine::TypeBuilder<LastDoor>& b) {
   b.Field("m_OpenAngle", &LastDoor::m_OpenAngle).Field("m_OpenTime", &LastDoor::m_OpenTime);
-  b.Handler(msg::OpenTobira, &LastDoor::OpenTobira);
+  b.Handler(msgs::OpenTobira, &LastDoor::OpenTobira);
 }
 
 void LastDoor::OpenTobira() {
-  SendToTag(tag::UIController, msg::UnDispMenuButton);
-  SendToTag(tag::PanelWall, msg::UnDispMoveButton);
-  SendToTag(tag::ItemController, msg::SetActiveItemSlot, false);
-  SendToTag(tag::AudioMixerController, msg::PlayOpenDoorSound);
+  SendToTag(tags::UIController, msgs::UnDispMenuButton);
+  SendToTag(tags::PanelWall, msgs::UnDispMoveButton);
+  SendToTag(tags::ItemController, msgs::SetActiveItemSlot, false);
+  SendToTag(tags::AudioMixerController, msgs::PlayOpenDoorSound);
   engine::NewTweenOn(gameObject())
       .Append(engine::WorldRotateTweener(gameObject(), m_OpenAngle, m_OpenTime))
-      .OnComplete([this] { SendToTag(tag::UIController, msg::DispGameClear); });
+      .OnComplete([this] { SendToTag(tags::UIController, msgs::DispGameClear); });
 }
 
 }  // namespace game::room

@@ -8,7 +8,7 @@
 namespace game::room {
 
 void NekoButtonController::Describe(engine::TypeBuilder<NekoButtonController>& b) {
-  b.Handler(msg::SetInitNekoButton, &NekoButtonController::SetInitNekoButton);
+  b.Handler(msgs::SetInitNekoButton, &NekoButtonController::SetInitNekoButton);
 }
 
 void NekoButtonController::Awake() {

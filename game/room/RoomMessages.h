@@ -1,36 +1,35 @@
 #pragma once
 
 #include "engine/scene/Message.h"
+#include "game/core/CoreMessages.h"
+#include "game/core/Tags.h"
+#include "game/items/ItemMessages.h"
+#include "game/navigation/NavigationMessages.h"
+#include "game/ui/UIMessages.h"
 
-// The tags and messages of the room's components, and those the room sends to others.
-namespace game::room {
+// The messages the room's components handle, the handlers their buttons deliver to, and the
+// messages they send to parts of the game that have no messages header of their own yet (the
+// sound mixer). The tags they use are in game/core/Tags.h, apart from those only the room looks
+// up; what they send to the panel, the interface and the item bar is in those subsystems' headers.
 
-namespace tag {
-inline constexpr engine::Tag RoomController{"RoomController"};
-inline constexpr engine::Tag PanelWall{"PanelWall"};
-inline constexpr engine::Tag AudioMixerController{"AudioMixerController"};
-inline constexpr engine::Tag UIController{"UIController"};
-inline constexpr engine::Tag ItemController{"ItemController"};
+namespace game::tags {
+
 inline constexpr engine::Tag HatchController{"HatchController"};
 inline constexpr engine::Tag KozanController{"KozanController"};
-inline constexpr engine::Tag CharaBird{"CharaBird"};
 inline constexpr engine::Tag Jyutan{"Jyutan"};
 // Effects that loop until the set-up returns them to the pool.
 inline constexpr engine::Tag EFFLoop{"EFFLoop"};
-}  // namespace tag
+
+}  // namespace game::tags
+
+namespace game::room {
 
 // The effect pool the room's effects come from.
 inline constexpr const char* kEffectPool = "Effect";
 
-namespace msg {
-// Navigation and interface.
-inline constexpr engine::Msg<int> OnScreenButton{"OnScreenButton"};
-inline constexpr engine::Msg<> StartCinema{"StartCinema"};
-inline constexpr engine::Msg<> EndCinema{"EndCinema"};
-inline constexpr engine::Msg<> UnDispMenuButton{"UnDispMenuButton"};
-inline constexpr engine::Msg<> UnDispMoveButton{"UnDispMoveButton"};
-inline constexpr engine::Msg<> DispGameClear{"DispGameClear"};
-inline constexpr engine::Msg<bool> SetActiveItemSlot{"SetActiveItemSlot"};
+}  // namespace game::room
+
+namespace game::msgs {
 
 // Set-up of the room's scripted parts.
 inline constexpr engine::Msg<> SetInitProc{"SetInitProc"};
@@ -60,6 +59,7 @@ inline constexpr engine::Msg<> OpenJyutan{"OpenJyutan"};
 inline constexpr engine::Msg<> CloseJyutan{"CloseJyutan"};
 inline constexpr engine::Msg<> OpenStatusJyutanForHelp{"OpenStatusJyutanForHelp"};
 inline constexpr engine::Msg<> CloseStatusJyutanForHelp{"CloseStatusJyutanForHelp"};
+// What the tap forwarders pass on: the number of the button tapped.
 inline constexpr engine::Msg<int> OnToriNekoButton{"OnToriNekoButton"};
 inline constexpr engine::Msg<int> OnPuzzleButton{"OnPuzzleButton"};
 
@@ -85,8 +85,6 @@ inline constexpr engine::Msg<> EndTutuku{"EndTutuku"};
 inline constexpr engine::Msg<> EndFurimuku{"EndFurimuku"};
 inline constexpr engine::Msg<> EndIdle{"EndIdle"};
 inline constexpr engine::Msg<> PlayStayAnim{"PlayStayAnim"};
-inline constexpr engine::Msg<> StartToriSound{"StartToriSound"};
-inline constexpr engine::Msg<> StopToriSound{"StopToriSound"};
 inline constexpr engine::Msg<> SetPosJewelTsuboSu{"SetPosJewelTsuboSu"};
 inline constexpr engine::Msg<> DispEffJewel{"DispEffJewel"};
 inline constexpr engine::Msg<> UnDispEffJewel{"UnDispEffJewel"};
@@ -102,7 +100,6 @@ inline constexpr engine::Msg<> OpenTobira{"OpenTobira"};
 inline constexpr engine::Msg<> PlayOpenHikidashiSound{"PlayOpenHikidashiSound"};
 inline constexpr engine::Msg<> PlayOpenHirakidoSound{"PlayOpenHirakidoSound"};
 inline constexpr engine::Msg<> PlayOpenShojiSound{"PlayOpenShojiSound"};
-inline constexpr engine::Msg<> PlayUnlockKeySound{"PlayUnlockKeySound"};
 inline constexpr engine::Msg<> PlayMekuruCurpetSound{"PlayMekuruCurpetSound"};
 inline constexpr engine::Msg<> PlayButtonTapSound{"PlayButtonTapSound"};
 inline constexpr engine::Msg<> PlayOpenDoorSound{"PlayOpenDoorSound"};
@@ -110,6 +107,13 @@ inline constexpr engine::Msg<> PlaySetItemSound{"PlaySetItemSound"};
 inline constexpr engine::Msg<> PlaySetJewelLeafSound{"PlaySetJewelLeafSound"};
 inline constexpr engine::Msg<> PlayOpenHatchSound{"PlayOpenHatchSound"};
 inline constexpr engine::Msg<> PlayHashigoSound{"PlayHashigoSound"};
-}  // namespace msg
+}  // namespace game::msgs
 
-}  // namespace game::room
+// The handlers that the room's tap forwarders take from their buttons; a tap carries no
+// argument.
+namespace game::taps {
+
+inline constexpr engine::Msg<> OnToriNekoButton{"OnToriNekoButton"};
+inline constexpr engine::Msg<> OnPuzzleButton{"OnPuzzleButton"};
+
+}  // namespace game::taps

@@ -11,7 +11,7 @@
 namespace game::room {
 
 engine::GameObject* RoomRoot(const engine::World& world) {
-  return world.FindWithTag(tag::RoomController.name);
+  return world.FindWithTag(tags::RoomController.name);
 }
 
 engine::ObjectRef FindPart(const engine::Component& owner, const engine::GameObject* base,

@@ -20,12 +20,12 @@ void ShojiController::Describe(engine::TypeBuilder<ShojiController>& b) {
       .Field("m_OnOpenSendMessage", &ShojiController::m_OnOpenSendMessage)
       .Field("m_OpenSendMessageTag", &ShojiController::m_OpenSendMessageTag)
       .Field("m_OpenSendMessage", &ShojiController::m_OpenSendMessage);
-  b.Handler(msg::SetInitProc, &ShojiController::SetInitProc)
-      .Handler(msg::OpenShoji, &ShojiController::Open)
-      .Handler(msg::CloseHikidashi, &ShojiController::Close)
-      .Handler(msg::OpenStateShoji, &ShojiController::OpenState)
-      .Handler(msg::CloseStateShoji, &ShojiController::CloseState)
-      .Handler(msg::RestoreStateShoji, &ShojiController::RestoreState);
+  b.Handler(msgs::SetInitProc, &ShojiController::SetInitProc)
+      .Handler(msgs::OpenShoji, &ShojiController::Open)
+      .Handler(msgs::CloseHikidashi, &ShojiController::Close)
+      .Handler(msgs::OpenStateShoji, &ShojiController::OpenState)
+      .Handler(msgs::CloseStateShoji, &ShojiController::CloseState)
+      .Handler(msgs::RestoreStateShoji, &ShojiController::RestoreState);
 }
 
 void ShojiController::Awake() {
@@ -69,7 +69,7 @@ void ShojiController::AnimateClose() {
 }
 
 void ShojiController::PlaySound() {
-  SendToTag(tag::AudioMixerController, msg::PlayOpenShojiSound);
+  SendToTag(tags::AudioMixerController, msgs::PlayOpenShojiSound);
 }
 
 }  // namespace game::room

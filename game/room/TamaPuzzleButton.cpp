@@ -8,7 +8,7 @@ namespace game::room {
 void TamaPuzzleButton::Describe(engine::TypeBuilder<TamaPuzzleButton>& b) {
   b.Field("m_ButtonNo", &TamaPuzzleButton::m_ButtonNo)
       .Field("m_SendObj", &TamaPuzzleButton::m_SendObj);
-  b.Handler("OnPuzzleButton", &TamaPuzzleButton::OnPuzzleButton);
+  b.Handler(taps::OnPuzzleButton, &TamaPuzzleButton::OnPuzzleButton);
 }
 
 void TamaPuzzleButton::OnPuzzleButton() {
@@ -16,7 +16,7 @@ void TamaPuzzleButton::OnPuzzleButton() {
   // forwards back, would pass the tap round for ever. It goes once round at most.
   if (!m_SendObj || forwarding_) return;
   forwarding_ = true;
-  SendTo(m_SendObj.get(), msg::OnPuzzleButton, m_ButtonNo);
+  SendTo(m_SendObj.get(), msgs::OnPuzzleButton, m_ButtonNo);
   forwarding_ = false;
 }
 

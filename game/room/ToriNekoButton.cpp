@@ -7,12 +7,12 @@ namespace game::room {
 
 void ToriNekoButton::Describe(engine::TypeBuilder<ToriNekoButton>& b) {
   b.Field("m_ButtonNo", &ToriNekoButton::m_ButtonNo);
-  b.Handler("OnToriNekoButton", &ToriNekoButton::OnToriNekoButton);
+  b.Handler(taps::OnToriNekoButton, &ToriNekoButton::OnToriNekoButton);
 }
 
 void ToriNekoButton::OnToriNekoButton() {
   if (engine::GameObject* parent = gameObject().parent())
-    SendTo(parent, msg::OnToriNekoButton, m_ButtonNo);
+    SendTo(parent, msgs::OnToriNekoButton, m_ButtonNo);
 }
 
 }  // namespace game::room
