@@ -95,8 +95,16 @@ int KozanController::LightStatus(const engine::World& world) {
 
 KozanController::Found& KozanController::Parts() {
   if (!parts_) {
-    parts_.emplace();
     const engine::GameObject* root = RoomRoot(world());
+    // Without the room there is nothing to find yet: ask again next time rather than keep none.
+    if (!root) {
+      world().log().Once(engine::LogLevel::Warning,
+                         "KozanController: no object tagged \"RoomController\" holds the mine's "
+                         "surfaces; they are left out until there is one");
+      noRoom_ = Found{};
+      return noRoom_;
+    }
+    parts_.emplace();
     for (int s = 0; s < kSurfaceCount; ++s)
       parts_->surfaces[s] = FindPart(*this, root, kSurfaces[s].path, kSurfaces[s].field);
     parts_->glowOverlay = parts_->surfaces[kGlowOverlay];

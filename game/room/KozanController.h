@@ -90,6 +90,7 @@ class KozanController : public engine::Component {
   void Fade(int lightStatus, std::function<void()> completion);
 
   std::optional<Found> parts_;
+  Found noRoom_;  // what Parts() gives while the room is not there: nothing
   engine::ObjectRef lampFlame_;
   engine::ObjectRef jewelStar_;
 };
