@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/scene/Message.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/navigation/NavigationMessages.h"
 #include "game/ui/UIMessages.h"
 
-// The messages the room's components handle, the handlers their buttons deliver to, and the
-// messages they send to parts of the game that have no messages header of their own yet (the
-// sound mixer). The tags they use are in game/core/Tags.h, apart from those only the room looks
-// up; what they send to the panel, the interface and the item bar is in those subsystems' headers.
+// The messages the room's components handle and the handlers their buttons deliver to. The tags
+// they use are in game/core/Tags.h, apart from those only the room looks up; what they send to
+// the panel, the interface, the item bar and the sound controllers is in those subsystems'
+// headers.
 
 namespace game::tags {
 
@@ -96,17 +97,6 @@ inline constexpr engine::Msg<> UnDispEffShinyStarPearl{"UnDispEffShinyStarPearl"
 // The last door.
 inline constexpr engine::Msg<> OpenTobira{"OpenTobira"};
 
-// Sounds, to "AudioMixerController".
-inline constexpr engine::Msg<> PlayOpenHikidashiSound{"PlayOpenHikidashiSound"};
-inline constexpr engine::Msg<> PlayOpenHirakidoSound{"PlayOpenHirakidoSound"};
-inline constexpr engine::Msg<> PlayOpenShojiSound{"PlayOpenShojiSound"};
-inline constexpr engine::Msg<> PlayMekuruCurpetSound{"PlayMekuruCurpetSound"};
-inline constexpr engine::Msg<> PlayButtonTapSound{"PlayButtonTapSound"};
-inline constexpr engine::Msg<> PlayOpenDoorSound{"PlayOpenDoorSound"};
-inline constexpr engine::Msg<> PlaySetItemSound{"PlaySetItemSound"};
-inline constexpr engine::Msg<> PlaySetJewelLeafSound{"PlaySetJewelLeafSound"};
-inline constexpr engine::Msg<> PlayOpenHatchSound{"PlayOpenHatchSound"};
-inline constexpr engine::Msg<> PlayHashigoSound{"PlayHashigoSound"};
 }  // namespace game::msgs
 
 // The handlers that the room's tap forwarders take from their buttons; a tap carries no
