@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ZoomCamera.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,6 +20,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<AudioSource>("AudioSource");
   registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");
