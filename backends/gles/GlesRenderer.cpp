@@ -1,0 +1,148 @@
+#include "backends/gles/GlesRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "backends/gles/GlHeaders.h"
+#include "backends/gles/GlyphAtlas.h"
+#include "backends/gles/QuadBatch.h"
+#include "backends/gles/RoomPainter.h"
+#include "backends/gles/TextureCache.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RoomView.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace backends::gles {
+
+namespace {
+
+struct Line {
+  std::vector<char32_t> chars;
+  float width = 0.0f;
+};
+
+bool BreaksAnywhere(char32_t c) {
+  // Scripts written without spaces (kana, CJK ideographs, Hangul) may break between characters.
+  return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Splits text into lines no wider than `maxWidth` (0: only at line breaks), breaking at spaces,
+// or anywhere in scripts without spaces, or inside a word too long for a line.
+std::vector<Line> LayOut(GlyphAtlas& atlas, const std::vector<char32_t>& text, int size,
+                         float maxWidth) {
+  std::vector<Line> lines(1);
+  std::size_t lastBreak = 0;  // index in the current line after which it may break; 0 none
+  for (char32_t c : text) {
+    if (c == U'\n') {
+      lines.emplace_back();
+      lastBreak = 0;
+      continue;
+    }
+    Line& line = lines.back();
+    const float advance = atlas.Get(c, size).advance;
+    if (maxWidth > 0.0f && !line.chars.empty() && line.width + advance > maxWidth && c != U' ') {
+      Line next;
+      if (lastBreak > 0 && !BreaksAnywhere(c)) {
+        next.chars.assign(line.chars.begin() + static_cast<std::ptrdiff_t>(lastBreak),
+                          line.chars.end());
+        line.chars.resize(lastBreak);
+      }
+      while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back();
+      line.width = 0.0f;
+      for (char32_t k : line.chars) line.width += atlas.Get(k, size).advance;
+      for (char32_t k : next.chars) next.width += atlas.Get(k, size).advance;
+      lines.push_back(std::move(next));
+      lastBreak = 0;
+    }
+    Line& current = lines.back();
+    if (current.chars.empty() && c == U' ') continue;
+    current.chars.push_back(c);
+    current.width += advance;
+    if (c == U' ' || BreaksAnywhere(c)) lastBreak = current.chars.size();
+  }
+  return lines;
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log)
+    : log_(log),
+      textures_(std::make_unique<TextureCache>(contentDir / "pictures", log)),
+      glyphs_(std::make_unique<GlyphAtlas>(contentDir / "fonts", log)),
+      room_(std::make_unique<RoomPainter>(*textures_)),
+      quads_(std::make_unique<QuadBatch>()) {}
+
+GlesRenderer::~GlesRenderer() = default;
+
+FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  engine::RoomView view =
+      engine::BuildRoomView(world, static_cast<float>(width) / static_cast<float>(height));
+  for (const auto* items : {&view.opaque, &view.transparent})
+    for (const engine::MeshDrawItem& item : *items)
+      if (item.shape == engine::Primitive::Unknown)
+        log_.Once(engine::LogLevel::Warning,
+                  "mesh \"" + item.renderer->m_Mesh + "\" is no primitive shape; drawn as a box");
+  room_->Draw(view);
+  DrawInterface(world, width, height);
+  return FrameStats{room_->drawCalls(), quads_->drawCalls()};
+}
+
+void GlesRenderer::DrawInterface(const engine::World& world, int width, int height) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  quads_->Begin(width, height);
+  for (const engine::UiDrawItem& item : engine::BuildUiDrawList(world)) {
+    const engine::Canvas& canvas = *item.canvas;
+    const glm::vec2 topLeft = engine::CanvasToScreen(canvas, {item.rect.min.x, item.rect.max.y});
+    const glm::vec2 bottomRight =
+        engine::CanvasToScreen(canvas, {item.rect.max.x, item.rect.min.y});
+    if (auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+      if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) continue;
+      const Texture& t =
+          image->m_Sprite.empty() ? textures_->White() : textures_->Get(image->m_Sprite);
+      glm::vec2 uvMax(1.0f);
+      // A placeholder repeats its squares at a fixed size rather than stretching them.
+      if (t.placeholder) uvMax = (bottomRight - topLeft) / 16.0f;
+      quads_->Add(t.id, false, topLeft, bottomRight, glm::vec2(0.0f), uvMax, image->m_Color);
+    } else if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+      const std::string shown = text->Shown();
+      if (shown.empty()) continue;
+      const int size =
+          std::max(1, static_cast<int>(std::lround(text->m_FontSize * canvas.ScaleFactor())));
+      const float boxWidth = bottomRight.x - topLeft.x;
+      const std::vector<Line> lines = LayOut(*glyphs_, DecodeUtf8(shown), size, boxWidth);
+      const float lineHeight = glyphs_->LineHeight(size);
+      const glm::vec2 centre = (topLeft + bottomRight) * 0.5f;
+      float y = centre.y - lineHeight * static_cast<float>(lines.size()) * 0.5f;
+      for (const Line& line : lines) {
+        float x = std::round(centre.x - line.width * 0.5f);
+        const float base = std::round(y + glyphs_->Ascent(size) * 0.9f + lineHeight * 0.05f);
+        for (char32_t c : line.chars) {
+          const Glyph& g = glyphs_->Get(c, size);
+          if (g.size.x > 0 && g.size.y > 0) {
+            const glm::vec2 at(x + g.bearing.x, base + g.bearing.y);
+            quads_->Add(glyphs_->texture(), true, at, at + g.size, g.uvMin, g.uvMax, text->m_Color);
+          }
+          x += g.advance;
+        }
+        y += lineHeight;
+      }
+    }
+  }
+  quads_->Flush();
+  glDisable(GL_BLEND);
+}
+
+}  // namespace backends::gles

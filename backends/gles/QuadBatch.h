@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "backends/gles/GlHeaders.h"
+#include "backends/gles/ShaderProgram.h"
+#include "engine/core/Color.h"
+
+namespace backends::gles {
+
+// Flat quads in screen pixels (origin top left, y down), textured and coloured, collected and
+// drawn in as few calls as the textures allow: the batch is drawn whenever the texture changes
+// and at the end. Alpha textures (the glyph atlas) colour their red channel as coverage.
+class QuadBatch {
+ public:
+  QuadBatch();
+  ~QuadBatch();
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+
+  void Begin(int width, int height);
+  void Add(GLuint texture, bool alphaTexture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+           glm::vec2 uvMax, const engine::Color& color);
+  void Flush();
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Vertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+  };
+  ShaderProgram program_;
+  GLint screen_ = -1, alphaOnly_ = -1, sampler_ = -1;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+  std::vector<Vertex> vertices_;
+  GLuint texture_ = 0;
+  bool alphaTexture_ = false;
+  glm::vec2 size_{1.0f};
+  int drawCalls_ = 0;
+};
+
+}  // namespace backends::gles
