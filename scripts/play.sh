@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds the game and plays it. Until the desktop window exists, this plays the demo walkthrough
-# of the first slice in the headless player and prints what happens, message by message.
+# Builds the game and plays it: in the window where a display exists; otherwise it says so and
+# plays the demo walkthrough in the headless player, printing what happens, message by message.
+# Options after the script's name go to the program (--window 1080x1920, --lang ja, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build build -j "$(nproc)" --target escape
+  exec build/escape "$@"
+fi
+echo "no display here: playing the demo walkthrough without a window instead" >&2
 cmake --build build -j "$(nproc)" --target escape-headless
-exec build/escape-headless --trace "$@" content/demo/first-path.play
+exec build/escape-headless --trace content/demo/first-path.play
