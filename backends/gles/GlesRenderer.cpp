@@ -105,44 +105,79 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
   quads_->Begin(width, height);
   for (const engine::UiDrawItem& item : engine::BuildUiDrawList(world)) {
     const engine::Canvas& canvas = *item.canvas;
-    const glm::vec2 topLeft = engine::CanvasToScreen(canvas, {item.rect.min.x, item.rect.max.y});
-    const glm::vec2 bottomRight =
-        engine::CanvasToScreen(canvas, {item.rect.max.x, item.rect.min.y});
+    if (std::abs(glm::determinant(item.frame.linear)) < 1e-6f) continue;  // scaled flat
+    // Masks clip to the pixels they cover (a turned mask to the box around it).
+    if (item.clips.empty()) {
+      quads_->SetClip(false);
+    } else {
+      glm::vec2 lo(0.0f), hi(static_cast<float>(width), static_cast<float>(height));
+      for (const engine::CanvasFrame& clip : item.clips) {
+        const auto c = engine::ScreenCorners(canvas, clip);
+        lo = glm::max(lo, glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])));
+        hi = glm::min(hi, glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
+      }
+      quads_->SetClip(true, glm::ivec2(glm::round(lo)), glm::ivec2(glm::round(hi)));
+    }
+    const auto corners = engine::ScreenCorners(canvas, item.frame);
     if (auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
-      if (bottomRight.x <= topLeft.x || bottomRight.y <= topLeft.y) continue;
+      const glm::vec2 local = item.frame.local.Size();
+      if (local.x <= 0.0f || local.y <= 0.0f) continue;
       const Texture& t =
           image->m_Sprite.empty() ? textures_->White() : textures_->Get(image->m_Sprite);
       glm::vec2 uvMax(1.0f);
       // A placeholder repeats its squares at a fixed size rather than stretching them.
-      if (t.placeholder) uvMax = (bottomRight - topLeft) / 16.0f;
-      quads_->Add(t.id, false, topLeft, bottomRight, glm::vec2(0.0f), uvMax, image->m_Color);
+      if (t.placeholder)
+        uvMax =
+            glm::vec2(glm::length(corners[1] - corners[0]), glm::length(corners[3] - corners[0])) /
+            16.0f;
+      quads_->Add(
+          t.id, false, corners,
+          {glm::vec2(0.0f, 0.0f), glm::vec2(uvMax.x, 0.0f), uvMax, glm::vec2(0.0f, uvMax.y)},
+          image->m_Color);
     } else if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
-      const std::string shown = text->Shown();
-      if (shown.empty()) continue;
-      const int size =
-          std::max(1, static_cast<int>(std::lround(text->m_FontSize * canvas.ScaleFactor())));
-      const float boxWidth = bottomRight.x - topLeft.x;
-      const std::vector<Line> lines = LayOut(*glyphs_, DecodeUtf8(shown), size, boxWidth);
-      const float lineHeight = glyphs_->LineHeight(size);
-      const glm::vec2 centre = (topLeft + bottomRight) * 0.5f;
-      float y = centre.y - lineHeight * static_cast<float>(lines.size()) * 0.5f;
-      for (const Line& line : lines) {
-        float x = std::round(centre.x - line.width * 0.5f);
-        const float base = std::round(y + glyphs_->Ascent(size) * 0.9f + lineHeight * 0.05f);
-        for (char32_t c : line.chars) {
-          const Glyph& g = glyphs_->Get(c, size);
-          if (g.size.x > 0 && g.size.y > 0) {
-            const glm::vec2 at(x + g.bearing.x, base + g.bearing.y);
-            quads_->Add(glyphs_->texture(), true, at, at + g.size, g.uvMin, g.uvMax, text->m_Color);
-          }
-          x += g.advance;
-        }
-        y += lineHeight;
-      }
+      DrawText(*text, item);
     }
   }
   quads_->Flush();
+  quads_->SetClip(false);
   glDisable(GL_BLEND);
+}
+
+void GlesRenderer::DrawText(const engine::Text& text, const engine::UiDrawItem& item) {
+  const std::string shown = text.Shown();
+  if (shown.empty()) return;
+  // Characters are rendered at the canvas's scale and laid out in the object's own units, so
+  // that a turned or scaled label turns and scales with its object.
+  const float scale = item.canvas->ScaleFactor();
+  const int size = std::max(1, static_cast<int>(std::lround(text.m_FontSize * scale)));
+  const engine::UiRect& box = item.frame.local;
+  const std::vector<Line> lines = LayOut(*glyphs_, DecodeUtf8(shown), size, box.Size().x * scale);
+  const float lineHeight = glyphs_->LineHeight(size);
+  const glm::vec2 centre = box.Center();
+  const auto toScreen = [&](glm::vec2 px) {
+    // px: pixels from the box's centre, y down.
+    const glm::vec2 local = centre + glm::vec2(px.x, -px.y) / scale;
+    return engine::CanvasToScreen(*item.canvas, item.frame.ToCanvas(local));
+  };
+  float y = -lineHeight * static_cast<float>(lines.size()) * 0.5f;
+  for (const Line& line : lines) {
+    float x = std::round(-line.width * 0.5f);
+    const float base = std::round(y + glyphs_->Ascent(size) * 0.9f + lineHeight * 0.05f);
+    for (char32_t c : line.chars) {
+      const Glyph& g = glyphs_->Get(c, size);
+      if (g.size.x > 0 && g.size.y > 0) {
+        const glm::vec2 at(x + g.bearing.x, base + g.bearing.y);
+        quads_->Add(
+            glyphs_->texture(), true,
+            {toScreen(at), toScreen(at + glm::vec2(g.size.x, 0.0f)), toScreen(at + g.size),
+             toScreen(at + glm::vec2(0.0f, g.size.y))},
+            {g.uvMin, glm::vec2(g.uvMax.x, g.uvMin.y), g.uvMax, glm::vec2(g.uvMin.x, g.uvMax.y)},
+            text.m_Color);
+      }
+      x += g.advance;
+    }
+    y += lineHeight;
+  }
 }
 
 }  // namespace backends::gles

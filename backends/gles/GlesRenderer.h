@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+class Text;
 class World;
-}
+struct UiDrawItem;
+}  // namespace engine
 
 namespace backends::gles {
 
@@ -39,6 +41,7 @@ class GlesRenderer {
 
  private:
   void DrawInterface(const engine::World& world, int width, int height);
+  void DrawText(const engine::Text& text, const engine::UiDrawItem& item);
 
   engine::Log& log_;
   std::unique_ptr<TextureCache> textures_;

@@ -83,20 +83,35 @@ void QuadBatch::Begin(int width, int height) {
   vertices_.clear();
   texture_ = 0;
   drawCalls_ = 0;
+  clip_ = false;
+  glDisable(GL_SCISSOR_TEST);
 }
 
-void QuadBatch::Add(GLuint texture, bool alphaTexture, glm::vec2 min, glm::vec2 max,
-                    glm::vec2 uvMin, glm::vec2 uvMax, const engine::Color& color) {
+void QuadBatch::Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
+                    const std::array<glm::vec2, 4>& uvs, const engine::Color& color) {
   if (color.a <= 0.0f) return;
   if (!vertices_.empty() && (texture != texture_ || alphaTexture != alphaTexture_)) Flush();
   if (vertices_.size() >= kMaxQuads * 4) Flush();
   texture_ = texture;
   alphaTexture_ = alphaTexture;
   const glm::vec4 c(color.r, color.g, color.b, color.a);
-  vertices_.push_back({{min.x, min.y}, {uvMin.x, uvMin.y}, c});
-  vertices_.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, c});
-  vertices_.push_back({{max.x, max.y}, {uvMax.x, uvMax.y}, c});
-  vertices_.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, c});
+  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], c});
+}
+
+void QuadBatch::SetClip(bool clip, glm::ivec2 min, glm::ivec2 max) {
+  if (clip == clip_ && (!clip || (min == clipMin_ && max == clipMax_))) return;
+  Flush();
+  clip_ = clip;
+  clipMin_ = min;
+  clipMax_ = max;
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  // The scissor box counts rows from the bottom.
+  const glm::ivec2 size = glm::max(max - min, glm::ivec2(0));
+  glScissor(min.x, static_cast<GLint>(size_.y) - max.y, size.x, size.y);
 }
 
 void QuadBatch::Flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,8 +22,13 @@ class QuadBatch {
   QuadBatch& operator=(const QuadBatch&) = delete;
 
   void Begin(int width, int height);
-  void Add(GLuint texture, bool alphaTexture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
-           glm::vec2 uvMax, const engine::Color& color);
+  // A quad by its corners in order round it (top left, top right, bottom right, bottom left as
+  // unturned), each with its texture coordinate.
+  void Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
+           const std::array<glm::vec2, 4>& uvs, const engine::Color& color);
+  // Draws only inside the pixel rectangle from `min` to `max`, or everywhere when `clip` is
+  // false; a change draws what was collected first.
+  void SetClip(bool clip, glm::ivec2 min = {}, glm::ivec2 max = {});
   void Flush();
   int drawCalls() const { return drawCalls_; }
 
@@ -39,6 +45,8 @@ class QuadBatch {
   GLuint texture_ = 0;
   bool alphaTexture_ = false;
   glm::vec2 size_{1.0f};
+  bool clip_ = false;
+  glm::ivec2 clipMin_{0}, clipMax_{0};
   int drawCalls_ = 0;
 };
 

@@ -196,12 +196,12 @@ void RoomPainter::Draw(engine::RoomView& view) {
   std::sort(opaque.begin(), opaque.end(),
             [](const engine::MeshDrawItem& a, const engine::MeshDrawItem& b) {
               if (a.shape != b.shape) return a.shape < b.shape;
-              if (a.material->m_Texture != b.material->m_Texture)
-                return a.material->m_Texture < b.material->m_Texture;
+              if (a.material->texture != b.material->texture)
+                return a.material->texture < b.material->texture;
               return a.depth < b.depth;
             });
   const auto sameRun = [](const engine::MeshDrawItem& a, const engine::MeshDrawItem& b) {
-    return a.shape == b.shape && a.material->m_Texture == b.material->m_Texture;
+    return a.shape == b.shape && a.material->texture == b.material->texture;
   };
   for (std::size_t i = 0; i < opaque.size();) {
     std::size_t j = i + 1;
@@ -233,12 +233,12 @@ void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::s
     const engine::MeshDrawItem& item = items[i];
     const engine::Material& m = *item.material;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    const float alpha = m.m_Color.a * m.Visibility();
+    const float alpha = m.color.a * m.Visibility();
     scratch_.push_back({item.model, normal[0], normal[1], normal[2],
-                        glm::vec4(m.m_Color.r, m.m_Color.g, m.m_Color.b, alpha),
-                        glm::vec3(m.m_EmissionColor.r, m.m_EmissionColor.g, m.m_EmissionColor.b)});
+                        glm::vec4(m.color.r, m.color.g, m.color.b, alpha),
+                        glm::vec3(m.emission.r, m.emission.g, m.emission.b)});
   }
-  const std::string& picture = items[begin].material->m_Texture;
+  const std::string& picture = items[begin].material->texture;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture.empty() ? textures_.White().id : textures_.Get(picture).id);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
