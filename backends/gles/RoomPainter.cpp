@@ -15,6 +15,9 @@ namespace {
 constexpr int kMaxDirectional = 2;
 constexpr int kMaxPoint = 8;
 
+// Light is worked out at the vertices and blended across each triangle: on a software
+// renderer a fragment's work is what a frame costs, and the shapes are finely enough divided
+// (Primitive meshes split their faces) for a lamp's pool of light to show.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -29,15 +32,31 @@ layout(location = 9) in vec3 i_Normal2;
 layout(location = 10) in vec4 i_Color;
 layout(location = 11) in vec3 i_Emission;
 uniform mat4 u_ViewProjection;
-out vec3 v_World;
-out vec3 v_Normal;
+uniform vec3 u_Ambient;
+uniform int u_DirectionalCount;
+uniform vec3 u_DirectionalTo[2];
+uniform vec3 u_DirectionalColor[2];
+uniform int u_PointCount;
+uniform vec3 u_PointPosition[8];
+uniform vec3 u_PointColor[8];
+uniform float u_PointRange[8];
 out vec2 v_Uv;
 out vec4 v_Color;
+out vec3 v_Light;
 out vec3 v_Emission;
 void main() {
   vec4 world = mat4(i_Model0, i_Model1, i_Model2, i_Model3) * vec4(a_Position, 1.0);
-  v_World = world.xyz;
-  v_Normal = mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal;
+  vec3 n = normalize(mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal);
+  vec3 light = u_Ambient;
+  for (int i = 0; i < u_DirectionalCount; ++i)
+    light += u_DirectionalColor[i] * max(dot(n, -u_DirectionalTo[i]), 0.0);
+  for (int i = 0; i < u_PointCount; ++i) {
+    vec3 d = u_PointPosition[i] - world.xyz;
+    float dist = length(d);
+    float f = clamp(1.0 - dist / u_PointRange[i], 0.0, 1.0);
+    light += u_PointColor[i] * (f * f) * max(dot(n, d / max(dist, 1e-4)), 0.0);
+  }
+  v_Light = light;
   v_Uv = a_Uv;
   v_Color = i_Color;
   v_Emission = i_Emission;
@@ -47,34 +66,16 @@ void main() {
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_World;
-in vec3 v_Normal;
 in vec2 v_Uv;
 in vec4 v_Color;
+in vec3 v_Light;
 in vec3 v_Emission;
 uniform sampler2D u_Texture;
-uniform vec3 u_Ambient;
-uniform int u_DirectionalCount;
-uniform vec3 u_DirectionalTo[2];
-uniform vec3 u_DirectionalColor[2];
-uniform int u_PointCount;
-uniform vec3 u_PointPosition[8];
-uniform vec3 u_PointColor[8];
-uniform float u_PointRange[8];
+uniform bool u_Textured;
 out vec4 o_Color;
 void main() {
-  vec3 n = normalize(v_Normal);
-  vec3 light = u_Ambient;
-  for (int i = 0; i < u_DirectionalCount; ++i)
-    light += u_DirectionalColor[i] * max(dot(n, -u_DirectionalTo[i]), 0.0);
-  for (int i = 0; i < u_PointCount; ++i) {
-    vec3 d = u_PointPosition[i] - v_World;
-    float dist = length(d);
-    float f = clamp(1.0 - dist / u_PointRange[i], 0.0, 1.0);
-    light += u_PointColor[i] * (f * f) * max(dot(n, d / max(dist, 1e-4)), 0.0);
-  }
-  vec4 base = v_Color * texture(u_Texture, v_Uv);
-  o_Color = vec4(base.rgb * light + v_Emission, base.a);
+  vec4 base = u_Textured ? v_Color * texture(u_Texture, v_Uv) : v_Color;
+  o_Color = vec4(base.rgb * v_Light + v_Emission, base.a);
 }
 )";
 
@@ -86,6 +87,7 @@ int ShapeIndex(engine::Primitive p) {
 
 RoomPainter::RoomPainter(TextureCache& textures)
     : textures_(textures), program_(kVertex, kFragment) {
+  textured_ = program_.Uniform("u_Textured");
   glGenBuffers(1, &instances_);
   for (int s = 0; s < static_cast<int>(shapes_.size()); ++s) {
     const engine::MeshData mesh = engine::BuildPrimitive(static_cast<engine::Primitive>(s));
@@ -241,6 +243,8 @@ void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::s
   const std::string& picture = items[begin].material->texture;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, picture.empty() ? textures_.White().id : textures_.Get(picture).id);
+  // Plain colours skip the picture's lookup, the dearest part of a fragment's work.
+  glUniform1i(textured_, picture.empty() ? 0 : 1);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)),
                scratch_.data(), GL_STREAM_DRAW);

@@ -42,6 +42,7 @@ class RoomPainter {
 
   TextureCache& textures_;
   ShaderProgram program_;
+  GLint textured_ = -1;
   GLuint instances_ = 0;
   std::array<ShapeBuffers, 6> shapes_{};
   std::vector<Instance> scratch_;

@@ -16,14 +16,27 @@ std::uint16_t Add(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
   return static_cast<std::uint16_t>(m.vertices.size() - 1);
 }
 
-// A flat quad from corner `o` along `u` and `v`; its front faces u x v.
+// A flat quad from corner `o` along `u` and `v`, its front facing u x v, split into a grid so
+// that light worked out at the vertices still shows a lamp's pool on a wall.
 void Quad(MeshData& m, glm::vec3 o, glm::vec3 u, glm::vec3 v) {
+  constexpr int kCells = 4;
   const glm::vec3 n = glm::normalize(glm::cross(u, v));
-  const auto a = Add(m, o, n, {0, 0});
-  const auto b = Add(m, o + u, n, {1, 0});
-  const auto c = Add(m, o + u + v, n, {1, 1});
-  const auto d = Add(m, o + v, n, {0, 1});
-  m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+  const std::size_t first = m.vertices.size();
+  for (int j = 0; j <= kCells; ++j) {
+    for (int i = 0; i <= kCells; ++i) {
+      const glm::vec2 t(static_cast<float>(i) / kCells, static_cast<float>(j) / kCells);
+      Add(m, o + u * t.x + v * t.y, n, t);
+    }
+  }
+  for (int j = 0; j < kCells; ++j) {
+    for (int i = 0; i < kCells; ++i) {
+      const auto a = static_cast<std::uint16_t>(first + j * (kCells + 1) + i);
+      const auto b = static_cast<std::uint16_t>(a + 1);
+      const auto d = static_cast<std::uint16_t>(a + kCells + 1);
+      const auto c = static_cast<std::uint16_t>(d + 1);
+      m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+    }
+  }
 }
 
 void Box(MeshData& m) {
@@ -60,23 +73,27 @@ void Disc(MeshData& m, float y, float facing) {
   }
 }
 
-// The side of a cylinder or cone: radius r0 at the bottom, r1 at the top.
+// The side of a cylinder or cone: radius r0 at the bottom, r1 at the top, in bands up the side.
 void Side(MeshData& m, float r0, float r1) {
+  constexpr int kBands = 4;
   const std::size_t first = m.vertices.size();
   const float slope = r0 - r1;  // the normal leans up as the side narrows
-  for (int i = 0; i <= kSegments; ++i) {
-    const glm::vec3 flat = Around(i, 1.0f, 0.0f);
-    const glm::vec3 n = glm::normalize(glm::vec3(flat.x, slope, flat.z));
-    const float u = static_cast<float>(i) / kSegments;
-    Add(m, Around(i, r0, -0.5f), n, {u, 0});
-    Add(m, Around(i, r1, 0.5f), n, {u, 1});
+  for (int band = 0; band <= kBands; ++band) {
+    const float t = static_cast<float>(band) / kBands;
+    for (int i = 0; i <= kSegments; ++i) {
+      const glm::vec3 flat = Around(i, 1.0f, 0.0f);
+      const glm::vec3 n = glm::normalize(glm::vec3(flat.x, slope, flat.z));
+      Add(m, Around(i, r0 + (r1 - r0) * t, t - 0.5f), n, {static_cast<float>(i) / kSegments, t});
+    }
   }
-  for (int i = 0; i < kSegments; ++i) {
-    const auto b0 = static_cast<std::uint16_t>(first + 2 * i);
-    const auto t0 = static_cast<std::uint16_t>(b0 + 1);
-    const auto b1 = static_cast<std::uint16_t>(b0 + 2);
-    const auto t1 = static_cast<std::uint16_t>(b0 + 3);
-    m.indices.insert(m.indices.end(), {b0, b1, t1, b0, t1, t0});
+  for (int band = 0; band < kBands; ++band) {
+    for (int i = 0; i < kSegments; ++i) {
+      const auto b0 = static_cast<std::uint16_t>(first + band * (kSegments + 1) + i);
+      const auto b1 = static_cast<std::uint16_t>(b0 + 1);
+      const auto t0 = static_cast<std::uint16_t>(b0 + kSegments + 1);
+      const auto t1 = static_cast<std::uint16_t>(t0 + 1);
+      m.indices.insert(m.indices.end(), {b0, b1, t1, b0, t1, t0});
+    }
   }
 }
 
