@@ -38,6 +38,8 @@ Color Material::GetColor(std::string_view property) const {
   return Color::White();
 }
 
-float Material::Visibility() const { return std::clamp(GetFloat(kProgress, 1.0f), 0.0f, 1.0f); }
+float Material::Visibility() const {
+  return std::clamp(GetFloat(kProgress, 1.0f), 0.0f, 1.0f);
+}
 
 }  // namespace engine

@@ -52,7 +52,8 @@ std::vector<UiDrawItem> BuildUiDrawList(const World& world) {
   });
   std::vector<UiDrawItem> items;
   std::vector<CanvasFrame> clips;
-  for (const Canvas* canvas : canvases) CollectGraphics(canvas->gameObject(), *canvas, clips, items);
+  for (const Canvas* canvas : canvases)
+    CollectGraphics(canvas->gameObject(), *canvas, clips, items);
   return items;
 }
 
