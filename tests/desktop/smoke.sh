@@ -20,6 +20,11 @@ LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
   --play "$here/smoke.play" "${args[@]}" 2>"$work/log.txt" || {
   echo "the window run failed:"; cat "$work/log.txt"; exit 1; }
 status=0
+# A damaged picture is drawn as a placeholder and named once, however many frames draw it.
+count=$(grep -c 'picture "button_menu" cannot be read' "$work/log.txt" || true)
+if [ "$count" -ne 1 ]; then
+  echo "the damaged picture was reported $count times, not once:"; cat "$work/log.txt"; status=1
+fi
 for s in "${shots[@]}"; do
   name=${s%%:*}
   if [ "$update" = "--update" ]; then cp "$work/$name.png" "$reference/$name.png"; continue; fi
