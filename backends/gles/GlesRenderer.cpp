@@ -93,8 +93,16 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
         log_.Once(engine::LogLevel::Warning,
                   "mesh \"" + item.renderer->m_Mesh + "\" is no primitive shape; drawn as a box");
   room_->Draw(view);
+  int roomCalls = room_->drawCalls();
   DrawInterface(world, width, height);
-  return FrameStats{room_->drawCalls(), quads_->drawCalls()};
+  // Models held up to the player lie over the interface, in a depth of their own.
+  for (engine::RoomView& zoom :
+       engine::BuildZoomViews(world, static_cast<float>(width) / static_cast<float>(height))) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    room_->Draw(zoom);
+    roomCalls += room_->drawCalls();
+  }
+  return FrameStats{roomCalls, quads_->drawCalls()};
 }
 
 void GlesRenderer::DrawInterface(const engine::World& world, int width, int height) {

@@ -46,8 +46,14 @@ struct RoomView {
   std::vector<MeshDrawItem> transparent;
 };
 
-// The room seen by the main camera on a screen of the given width / height.
+// The room seen by the main camera on a screen of the given width / height. What a shown zoom
+// camera shows (the objects beside it under its parent) is left out: it is drawn over the
+// interface by that camera instead.
 RoomView BuildRoomView(const World& world, float aspect);
+
+// One view per shown zoom camera: the objects beside it under its parent, lit evenly from the
+// camera's side, for drawing over the interface.
+std::vector<RoomView> BuildZoomViews(const World& world, float aspect);
 
 // Whether a material is drawn blended over what lies behind it.
 bool IsSeeThrough(const Material& material);

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoomView.h"
+#include "engine/render/ZoomCamera.h"
 
 namespace engine::render_test {
 namespace {
@@ -71,6 +72,27 @@ TEST_F(RoomViewTest, SeeThroughShapesComeBackToFrontAfterTheOpaqueOnes) {
   EXPECT_EQ(Names(v.opaque), std::vector<std::string>{"wall"});
   EXPECT_EQ(Names(v.transparent),
             (std::vector<std::string>{"glassFar", "burning", "glassNear", "behind"}));
+}
+
+TEST_F(RoomViewTest, WhatAZoomCameraShowsIsDrawnByItAloneWhileItIsShown) {
+  Shape("wall", {0, 0, 9});
+  auto group = world().CreateObject("ItemCameraGrp");
+  auto zoom = world().CreateObject("ItemCamera", group.get());
+  world().AddComponent<ZoomCamera>(*zoom);
+  auto model = world().CreateObject("item_big_diamond", group.get());
+  model->localPosition = {0, 0, 1};
+  world().AddComponent<MeshRenderer>(*model);
+
+  EXPECT_EQ(Names(BuildRoomView(world(), 1.0f).opaque), std::vector<std::string>{"wall"});
+  const std::vector<RoomView> zooms = BuildZoomViews(world(), 1.0f);
+  ASSERT_EQ(zooms.size(), 1u);
+  EXPECT_EQ(zooms[0].camera, zoom->GetComponent<ZoomCamera>());
+  EXPECT_EQ(Names(zooms[0].opaque), std::vector<std::string>{"item_big_diamond"});
+
+  zoom->SetActive(false);  // the group is part of the room again, and nothing is zoomed
+  EXPECT_EQ(Names(BuildRoomView(world(), 1.0f).opaque),
+            (std::vector<std::string>{"wall", "item_big_diamond"}));
+  EXPECT_TRUE(BuildZoomViews(world(), 1.0f).empty());
 }
 
 TEST_F(RoomViewTest, NoShownCameraNoRoom) {
