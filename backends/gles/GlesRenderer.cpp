@@ -157,9 +157,19 @@ void GlesRenderer::DrawText(const engine::Text& text, const engine::UiDrawItem& 
   // Characters are rendered at the canvas's scale and laid out in the object's own units, so
   // that a turned or scaled label turns and scales with its object.
   const float scale = item.canvas->ScaleFactor();
-  const int size = std::max(1, static_cast<int>(std::lround(text.m_FontSize * scale)));
   const engine::UiRect& box = item.frame.local;
-  const std::vector<Line> lines = LayOut(*glyphs_, DecodeUtf8(shown), size, box.Size().x * scale);
+  const std::vector<char32_t> chars = DecodeUtf8(shown);
+  // Text that would spill out of the bottom of its box is set smaller until it fits (down to
+  // half its size): a longer translation never runs over the button below it.
+  const int full = std::max(1, static_cast<int>(std::lround(text.m_FontSize * scale)));
+  int size = full;
+  std::vector<Line> lines = LayOut(*glyphs_, chars, size, box.Size().x * scale);
+  const float roomHeight = box.Size().y * scale;
+  while (roomHeight > 0.0f && size > full / 2 &&
+         glyphs_->LineHeight(size) * static_cast<float>(lines.size()) > roomHeight * 1.05f) {
+    size = std::max(full / 2, size * 9 / 10);
+    lines = LayOut(*glyphs_, chars, size, box.Size().x * scale);
+  }
   const float lineHeight = glyphs_->LineHeight(size);
   const glm::vec2 centre = box.Center();
   const auto toScreen = [&](glm::vec2 px) {
