@@ -2,9 +2,10 @@
 # The window's smoke run under a virtual display: launch, the title, a new game, a tap to the
 # neighbouring screen, with a screenshot of each, compared with the reference pictures. A blank,
 # black or shifted frame differs in far more pixels than the tolerance allows.
-# Usage: smoke.sh ESCAPE COMPARE FIXTURE_CONTENT REFERENCE_DIR WORK_DIR [--update]
+# Ending the window loses nothing: the headless player reads the save file afterwards.
+# Usage: smoke.sh ESCAPE COMPARE FIXTURE_CONTENT REFERENCE_DIR WORK_DIR HEADLESS [--update]
 set -euo pipefail
-escape=$1 compare=$2 content=$3 reference=$4 work=$5 update=${6:-}
+escape=$1 compare=$2 content=$3 reference=$4 work=$5 headless=$6 update=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
   echo "skipped: Xvfb is not installed (scripts/install-deps.sh installs it)"
@@ -23,6 +24,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" LIBGL_ALWAYS_SOFTWA
   --play "$here/smoke.play" "${args[@]}" 2>"$work/log.txt" || {
   echo "the window run failed:"; cat "$work/log.txt"; exit 1; }
 status=0
+"$headless" --content "$content" --store "$work/save.db" "$here/after_close.play" || {
+  echo "the game the window played was not kept"; status=1; }
 # A damaged picture is drawn as a placeholder and named once, however many frames draw it.
 count=$(grep -c 'picture "button_menu" cannot be read' "$work/log.txt" || true)
 if [ "$count" -ne 1 ]; then
