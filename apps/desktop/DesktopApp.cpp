@@ -65,8 +65,10 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
   }
 
   std::string why;
-  auto window = backends::glfw::GlfwWindow::Open(
-      {options.window.width, options.window.height, "escape", !options.hidden}, why);
+  auto window =
+      backends::glfw::GlfwWindow::Open({options.window.width, options.window.height,
+                                        "Escape from the Jeweller's Mine", !options.hidden},
+                                       why);
   if (!window) {
     err << kProgram << ": cannot open the game's window: " << why << '\n';
     return headless::kExitUsageError;
