@@ -19,7 +19,7 @@ bool TapIfReachable(engine::World& world, engine::GameObject* object) {
   const auto point = engine::ScreenPointOf(*object);
   if (!button || !point) return false;
   if (engine::HitTest(world, *point).button != button) return false;
-  return button->Press();
+  return engine::TapAt(world, *point).pressed;
 }
 
 engine::GameObject* PanelButton(const engine::World& world, GameKey key) {

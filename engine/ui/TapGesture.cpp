@@ -1,22 +1,27 @@
 #include "engine/ui/TapGesture.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
 
-void TapGesture::Press(const World& world, const glm::vec2& pixel) {
-  const TapResult under = HitTest(world, pixel);
-  pressed_ = ObjectRef(under.button ? &under.button->gameObject() : nullptr);
-  down_ = true;
+void TapGesture::Press(World& world, const glm::vec2& pixel) {
+  down_ = PointerDown(world, pixel);
+  pressed_ = ObjectRef(down_.button ? &down_.button->gameObject() : nullptr);
+  isDown_ = true;
 }
 
 TapResult TapGesture::Release(World& world, const glm::vec2& pixel) {
-  const bool wasDown = std::exchange(down_, false);
+  const bool wasDown = std::exchange(isDown_, false);
   GameObject* pressed = pressed_.get();
   pressed_ = ObjectRef();
+  if (!wasDown || !pressed) return {};
+  // The finger comes up from the button it went down on, wherever it is now.
+  PointerUp(down_);
   TapResult under = HitTest(world, pixel);
-  if (!wasDown || !pressed || !under.button || &under.button->gameObject() != pressed) return {};
+  if (!under.button || &under.button->gameObject() != pressed) return {};
   under.pressed = under.button->Press();
   return under;
 }

@@ -9,18 +9,21 @@ namespace engine {
 
 class World;
 
-// A finger's tap from a mouse: the button goes down on an element and comes up again; the tap
-// is delivered at the release, through the same hit-testing as every tap, and only when the
-// release lands on the same button as the press (sliding off cancels, as on a touch screen).
+// A finger's tap from a mouse: the button goes down on an element and comes up again. The
+// button under the press shows that it is held (its pointer handlers hear the finger go down and
+// come up), and the tap is delivered at the release, through the same hit-testing as every tap,
+// only when the release lands on the same button as the press (sliding off cancels, as on a
+// touch screen).
 class TapGesture {
  public:
-  void Press(const World& world, const glm::vec2& pixel);
+  void Press(World& world, const glm::vec2& pixel);
   // The tap, when it lands; an empty result otherwise.
   TapResult Release(World& world, const glm::vec2& pixel);
 
  private:
+  TapResult down_;
   ObjectRef pressed_;  // the object of the button under the press, if any
-  bool down_ = false;
+  bool isDown_ = false;
 };
 
 }  // namespace engine

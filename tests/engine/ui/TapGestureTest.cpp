@@ -16,10 +16,19 @@ class Receiver : public Component {
   void OnTap() { world().log().Info(gameObject().name() + " tapped"); }
 };
 
+// Writes what the finger does on its button to the journal.
+class HeldLook : public Component, public PointerHandler {
+ public:
+  static void Describe(TypeBuilder<HeldLook>&) {}
+  void OnPointerDown() override { world().log().Info(gameObject().name() + " down"); }
+  void OnPointerUp() override { world().log().Info(gameObject().name() + " up"); }
+};
+
 class TapGestureTest : public ::testing::Test {
  protected:
   TapGestureTest() : harness("content/ui", Device{.screenWidth = 750, .screenHeight = 1334}) {
     harness.registry.Register<Receiver>("TapReceiver");
+    harness.registry.Register<HeldLook>("HeldLook");
     EXPECT_TRUE(harness.world.LoadSceneAdditive("taps"));
   }
   static glm::vec2 Pixel(float x, float y) { return {375.0f + x, 667.0f - y}; }
@@ -67,6 +76,20 @@ TEST_F(TapGestureTest, NothingWithoutAPressOrWhenTheButtonWentAway) {
   harness.TakeJournal();
   EXPECT_FALSE(gesture.Release(harness.world, Pixel(-260, 400)).pressed);
   EXPECT_TRUE(harness.TakeJournal().empty());
+}
+
+TEST_F(TapGestureTest, TheButtonLooksHeldFromThePressToTheReleaseWhereverItEnds) {
+  harness.world.AddComponent<HeldLook>(*harness.world.FindByPath("Main/Under1"));
+  harness.TakeJournal();
+  gesture.Press(harness.world, Pixel(-340, 400));
+  EXPECT_EQ(harness.TakeJournal(), std::vector<std::string>{"Under1 down"});
+  gesture.Release(harness.world, Pixel(0, 600));  // slid off: lifted, not tapped
+  EXPECT_EQ(harness.TakeJournal(), std::vector<std::string>{"Under1 up"});
+
+  gesture.Press(harness.world, Pixel(-340, 400));
+  gesture.Release(harness.world, Pixel(-340, 400));
+  EXPECT_EQ(harness.TakeJournal(),
+            (std::vector<std::string>{"Under1 down", "Under1 up", "Under1 tapped"}));
 }
 
 }  // namespace
