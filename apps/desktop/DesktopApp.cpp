@@ -15,6 +15,7 @@
 #include "apps/headless/StoreHandle.h"
 #include "backends/gles/GlesRenderer.h"
 #include "backends/gles/Screenshot.h"
+#include "backends/openal/OpenAlDevice.h"
 #include "backends/glfw/GlfwWindow.h"
 #include "backends/sqlite/SqliteStore.h"
 #include "engine/time/FixedStep.h"
@@ -83,6 +84,10 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return headless::kExitUsageError;
   }
 
+  // Sound through the default output device; without one the game plays silently, saying so once.
+  backends::AudioOutput sound = backends::OpenAudioDevice();
+  if (!sound.notice.empty()) err << sound.notice << '\n';
+
   headless::StoreHandle store =
       headless::StoreHandle::OnFile(options.storeFile ? *options.storeFile : DefaultStore());
   glm::ivec2 size = window->FramebufferSize();
@@ -92,6 +97,7 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
   launch.device.screenHeight = size.y;
   launch.device.systemLanguage = options.language;
   launch.seed = options.seed;
+  launch.audioDevice = sound.device.get();
   headless::GameSession session(launch, store, headless::TraceMode::Off, out, err);
   std::optional<ScriptPlayback> playback;
   if (script) playback.emplace(session, std::move(*script), out);

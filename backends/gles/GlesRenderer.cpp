@@ -10,6 +10,7 @@
 #include "backends/gles/QuadBatch.h"
 #include "backends/gles/RoomPainter.h"
 #include "backends/gles/TextureCache.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoomView.h"
 #include "engine/scene/World.h"
@@ -34,8 +35,7 @@ bool BreaksAnywhere(char32_t c) {
 
 // Splits text into lines no wider than `maxWidth` (0: only at line breaks), breaking at spaces,
 // or anywhere in scripts without spaces, or inside a word too long for a line.
-std::vector<Line> LayOut(GlyphAtlas& atlas, const std::vector<char32_t>& text, int size,
-                         float maxWidth) {
+std::vector<Line> LayOut(GlyphAtlas& atlas, const std::u32string& text, int size, float maxWidth) {
   std::vector<Line> lines(1);
   std::size_t lastBreak = 0;  // index in the current line after which it may break; 0 none
   for (char32_t c : text) {
@@ -158,7 +158,7 @@ void GlesRenderer::DrawText(const engine::Text& text, const engine::UiDrawItem& 
   // that a turned or scaled label turns and scales with its object.
   const float scale = item.canvas->ScaleFactor();
   const engine::UiRect& box = item.frame.local;
-  const std::vector<char32_t> chars = DecodeUtf8(shown);
+  const std::u32string chars = engine::DecodeUtf8(shown);
   // Text that would spill out of the bottom of its box is set smaller until it fits (down to
   // half its size): a longer translation never runs over the button below it.
   const int full = std::max(1, static_cast<int>(std::lround(text.m_FontSize * scale)));

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,8 +54,5 @@ class GlyphAtlas {
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
 };
-
-// The characters of UTF-8 text; a broken sequence gives U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view text);
 
 }  // namespace backends::gles
