@@ -10,7 +10,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for size in 540x960 1170x2532 1080x2160 1536x2048 1920x1080; do
-  xvfb-run -a -s "-screen 0 2600x2600x24" "$build/escape" --hidden --window "$size" \
+  ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 2600x2600x24" "$build/escape" --hidden --window "$size" \
     --store "$work/$size.db" --play tests/desktop/smoke.play \
     --screenshot "$out/title-$size.png" --after 4.4 \
     --screenshot "$out/screen100-$size.png" --after 6.0 2>/dev/null
