@@ -76,7 +76,9 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log&
       textures_(std::make_unique<TextureCache>(contentDir / "pictures", log)),
       glyphs_(std::make_unique<GlyphAtlas>(contentDir / "fonts", log)),
       room_(std::make_unique<RoomPainter>(*textures_)),
-      quads_(std::make_unique<QuadBatch>()) {}
+      quads_(std::make_unique<QuadBatch>()) {
+  glyphs_->SetBeforeClear([this] { quads_->Flush(); });
+}
 
 GlesRenderer::~GlesRenderer() = default;
 

@@ -136,6 +136,7 @@ Glyph GlyphAtlas::Place(int width, int height, const unsigned char* alpha, int p
   }
   if (penY_ + height + 1 > side_) {
     // Full: start again; the characters still needed are rendered anew as they come.
+    if (beforeClear_) beforeClear_();
     Clear();
   }
   std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,8 @@ class GlyphAtlas {
   float Ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 0.95f; }
   GLuint texture() const { return texture_; }
   bool hasFont() const { return face_ != nullptr; }
+  // Called before a full atlas starts again, so that text already queued is drawn first.
+  void SetBeforeClear(std::function<void()> call) { beforeClear_ = std::move(call); }
 
  private:
   struct FaceDeleter;
@@ -53,6 +56,7 @@ class GlyphAtlas {
   int side_ = 2048;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::function<void()> beforeClear_;
 };
 
 }  // namespace backends::gles
