@@ -20,6 +20,7 @@
 #include "backends/sqlite/SqliteStore.h"
 #include "engine/time/FixedStep.h"
 #include "engine/time/FrameTimer.h"
+#include "engine/ui/PointerDrag.h"
 #include "engine/ui/TapGesture.h"
 #include "game/core/GameInstance.h"
 
@@ -105,6 +106,8 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
   engine::RealFrameTimer timer;
   engine::FixedStep step;
   engine::TapGesture gesture;
+  engine::PointerDrag drag;
+  bool dragging = false;
   std::size_t nextShot = 0;
   std::int64_t frames = 0;
   bool reported = false;
@@ -121,10 +124,18 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     while (window->PopEvent(event)) {
       using Kind = backends::glfw::InputEvent::Kind;
       using Key = backends::glfw::Key;
+      // A press on a slider drags it; anything else is a tap when it is released.
       if (event.kind == Kind::Press) {
-        gesture.Press(world, event.pixel);
+        dragging = drag.Down(world, event.pixel);
+        if (!dragging) gesture.Press(world, event.pixel);
+      } else if (event.kind == Kind::Move) {
+        if (dragging) drag.Move(world, event.pixel);
       } else if (event.kind == Kind::Release) {
-        gesture.Release(world, event.pixel);
+        if (dragging)
+          drag.Up(world, event.pixel);
+        else
+          gesture.Release(world, event.pixel);
+        dragging = false;
       } else if (event.key == Key::FullScreen) {
         window->ToggleFullScreen();
       } else {

@@ -50,6 +50,7 @@ std::unique_ptr<GlfwWindow> GlfwWindow::Open(const WindowOptions& options, std::
   glfwSetWindowUserPointer(window, result.get());
   glfwSetMouseButtonCallback(window, &GlfwWindow::OnMouseButton);
   glfwSetKeyCallback(window, &GlfwWindow::OnKey);
+  glfwSetCursorPosCallback(window, &GlfwWindow::OnCursor);
   return result;
 }
 
@@ -119,6 +120,16 @@ void GlfwWindow::OnMouseButton(GLFWwindow* w, int button, int action, int) {
   if (!self || button != GLFW_MOUSE_BUTTON_LEFT) return;
   InputEvent e;
   e.kind = action == GLFW_PRESS ? InputEvent::Kind::Press : InputEvent::Kind::Release;
+  e.pixel = self->CursorPixel();
+  self->held_ = action == GLFW_PRESS;
+  self->events_.push_back(e);
+}
+
+void GlfwWindow::OnCursor(GLFWwindow* w, double, double) {
+  auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(w));
+  if (!self || !self->held_) return;
+  InputEvent e;
+  e.kind = InputEvent::Kind::Move;
   e.pixel = self->CursorPixel();
   self->events_.push_back(e);
 }

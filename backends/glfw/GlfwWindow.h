@@ -14,8 +14,8 @@ enum class Key { Escape, Left, Right, Down, FullScreen };
 
 // What the player did, in framebuffer pixels (origin top left, y down).
 struct InputEvent {
-  enum class Kind { Press, Release, Key } kind = Kind::Press;
-  glm::vec2 pixel{0.0f};  // Press and Release: where the left button went down or up
+  enum class Kind { Press, Move, Release, Key } kind = Kind::Press;
+  glm::vec2 pixel{0.0f};  // Press, Move (only while held) and Release: where the pointer is
   Key key = Key::Escape;  // Key
 };
 
@@ -51,11 +51,13 @@ class GlfwWindow {
   explicit GlfwWindow(GLFWwindow* window) : window_(window) {}
   static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
   static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+  static void OnCursor(GLFWwindow* w, double x, double y);
   glm::vec2 CursorPixel() const;
 
   GLFWwindow* window_;
   std::deque<InputEvent> events_;
   glm::ivec2 windowedPos_{0}, windowedSize_{0};
+  bool held_ = false;  // the left button is down
 };
 
 }  // namespace backends::glfw
