@@ -18,6 +18,14 @@ game::GameState& GameSession::state() {
   return game::ApplicationController::Shared();
 }
 
+engine::SimulatedAdNetwork* GameSession::ads() const {
+  return dynamic_cast<engine::SimulatedAdNetwork*>(launch_.ads.get());
+}
+
+engine::MemoryAnalytics* GameSession::analytics() const {
+  return dynamic_cast<engine::MemoryAnalytics*>(launch_.analytics.get());
+}
+
 void GameSession::Restart() {
   instance_.reset();
   store_.Reopen();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "apps/headless/StoreHandle.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "game/core/GameInstance.h"
 
 namespace game {
@@ -40,6 +41,9 @@ class GameSession {
   engine::KeyValueStore& store() { return store_.store(); }
   // The process-wide game record.
   game::GameState& state();
+  // The simulated ad network and the analytics of the play; they live across relaunches.
+  engine::SimulatedAdNetwork* ads() const;
+  engine::MemoryAnalytics* analytics() const;
 
  private:
   void Launch();

@@ -55,6 +55,8 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   std::string seed = "1";
   bool trace = false;
   bool traceAll = false;
+  std::string ads = "fill";
+  std::string analytics;
 
   CLI::App app(
       "Plays the game without a window on a simulated clock, following a script of "
@@ -75,6 +77,15 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   app.add_option("--seed", seed, "The seed of the game's random numbers")
       ->type_name("N")
       ->capture_default_str();
+  app.add_option("--ads", ads,
+                 "The simulated ad network: fill (always), fail (never), fail:N (fails N times, "
+                 "then fills) or off (a build without ads)")
+      ->type_name("MODE")
+      ->capture_default_str();
+  auto* analyticsOption =
+      app.add_option("--analytics", analytics,
+                     "Append the analytics events to FILE as JSON lines; kept in memory without it")
+          ->type_name("FILE");
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
   app.add_flag("--debug", options.debug,
@@ -109,6 +120,14 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
             UsageError(err, "--seed: expected a whole number from 0 to " +
                                 std::to_string(UINT64_MAX) + ", found \"" + seed + "\"")};
   options.seed = *seedValue;
+  if (!engine::SimulatedAdNetwork::ParseFill(ads, options.ads))
+    return {std::nullopt,
+            UsageError(err, "--ads: expected fill, fail, fail:N or off, found \"" + ads + "\"")};
+  if (analyticsOption->count() > 0) {
+    if (analytics.empty())
+      return {std::nullopt, UsageError(err, "--analytics: the file name is empty")};
+    options.analyticsFile = analytics;
+  }
   if (options.language.empty())
     return {std::nullopt, UsageError(err, "--lang: the language code is empty")};
   if (options.checkContent && !options.script.empty())

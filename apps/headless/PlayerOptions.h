@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "apps/headless/GameSession.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace headless {
 
@@ -32,6 +33,9 @@ struct PlayerOptions {
   TraceMode trace = TraceMode::Off;
   bool checkContent = false;
   bool debug = false;  // the developer switch
+  // The simulated ad network: fill, fail, fail:N or off (a build without ads).
+  engine::SimulatedAdNetwork::Settings ads;
+  std::optional<std::filesystem::path> analyticsFile;  // events kept in memory only when absent
   std::filesystem::path contentDir;
 
   bool ReadsStandardInput() const { return script.empty() || script == "-"; }

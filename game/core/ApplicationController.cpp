@@ -115,9 +115,11 @@ void ApplicationController::SetAspect() {
 }
 
 void ApplicationController::DataLoadProc() {
-  Shared().DataLoadProc(world().store(), world().random(),
-                        BuildSwitches{setVersionNo, setBuildNo, setNoAds},
-                        world().device().systemLanguage);
+  Shared().DataLoadProc(
+      world().store(), world().random(),
+      // A build with no ad network runs as one built without ads.
+      BuildSwitches{setVersionNo, setBuildNo, setNoAds || !world().ads().available()},
+      world().device().systemLanguage);
 }
 
 void ApplicationController::NoSaveGameDataInit() {

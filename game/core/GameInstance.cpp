@@ -28,6 +28,8 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   services.device = options.device;
   services.seed = options.seed;
   services.platform = options.platform;
+  services.ads = options.ads.get();
+  services.analytics = options.analytics.get();
   world_ = std::make_unique<engine::World>(services);
   if (options.log) world_->log().SetSink(options.log);
   if (options.trace) world_->SetTraceSink(options.trace);

@@ -23,6 +23,10 @@ struct LaunchOptions {
   std::filesystem::path contentDir;
   engine::Device device;
   std::uint64_t seed = 1;
+  // The ad network and the analytics service, kept across relaunches by the caller; the world's
+  // own (a simulated network that always fills, events kept in memory) when empty.
+  std::shared_ptr<engine::AdNetwork> ads;
+  std::shared_ptr<engine::Analytics> analytics;
   // Installed before the loading scene starts, so that nothing of the launch is missed.
   engine::World::TraceSink trace;
   engine::Log::Sink log;

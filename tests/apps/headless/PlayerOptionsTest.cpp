@@ -75,6 +75,13 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_TRUE(Parse({"-"}).outcome.options->ReadsStandardInput());
   EXPECT_TRUE(Parse({"--check-content"}).outcome.options->checkContent);
   EXPECT_TRUE(Parse({"--debug"}).outcome.options->debug);
+  const Parsed ads = Parse({"--ads", "fail:3", "--analytics", "events.jsonl"});
+  ASSERT_TRUE(ads.outcome.options) << ads.err;
+  EXPECT_EQ(ads.outcome.options->ads.fill, engine::AdFill::AfterFails);
+  EXPECT_EQ(ads.outcome.options->ads.failures, 3);
+  EXPECT_EQ(ads.outcome.options->analyticsFile, std::filesystem::path("events.jsonl"));
+  EXPECT_EQ(Parse({}).outcome.options->ads.fill, engine::AdFill::Always);
+  EXPECT_FALSE(Parse({}).outcome.options->analyticsFile);
 }
 
 TEST(PlayerOptions, UsageErrorsExitWithTwo) {
@@ -92,6 +99,8 @@ TEST(PlayerOptions, UsageErrorsExitWithTwo) {
       {{"--store", ""}, "--store: the file name is empty"},
       {{"--content", "/no/such/folder"}, "\"/no/such/folder\" is not a folder"},
       {{"--check-content", "walk.play"}, "--check-content plays no script"},
+      {{"--ads", "sometimes"}, "--ads: expected fill, fail, fail:N or off, found \"sometimes\""},
+      {{"--analytics", ""}, "--analytics: the file name is empty"},
       {{"--fast"}, "--fast"},
       {{"a.play", "b.play"}, "b.play"},
   };
@@ -109,7 +118,7 @@ TEST(PlayerOptions, HelpListsTheOptionsAndExitsWithZero) {
   EXPECT_FALSE(p.outcome.options);
   EXPECT_EQ(p.outcome.exitCode, 0);
   for (const char* option : {"--store", "--screen", "--lang", "--seed", "--trace", "--trace-all",
-                             "--check-content", "--content", "SCRIPT"})
+                             "--check-content", "--content", "--ads", "--analytics", "SCRIPT"})
     EXPECT_NE(p.out.find(option), std::string::npos) << option;
   EXPECT_TRUE(p.err.empty());
 }
