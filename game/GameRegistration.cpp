@@ -2,6 +2,11 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdBanner.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdInterstitial.h"
+#include "game/ads/AdRewardedVideo.h"
+#include "game/ads/WatchAdsBoard.h"
 #include "game/audio/AudioMixerController.h"
 #include "game/audio/SoundContentCheck.h"
 #include "game/audio/WarningSoundController.h"
@@ -193,6 +198,14 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UnitShikakeZukei2x2>("UnitShikakeZukei2x2");
   r.Register<UnitShikakeZukeiSuji2x2>("UnitShikakeZukeiSuji2x2");
   r.Register<UnitShikakeZukeiKaiten4>("UnitShikakeZukeiKaiten4");
+  // Advertising
+  r.Register<AdController>("AdController");
+  r.Register<AdBanner>("AdBanner");
+  r.Register<AdInterstitial>("AdInterstitial");
+  r.Register<AdRewardedVideo>("AdRewardedVideo");
+  r.Register<WatchAdsBoard>("WatchAdsBoard");
+  r.Register<WatchAdsAnswerBoard>("WatchAdsAnswerBoard");
+  r.Register<ErrorMovieAdBoard>("ErrorMovieAdBoard");
 }
 
 void RegisterContentChecks(engine::ContentLibrary& content) {

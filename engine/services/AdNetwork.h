@@ -25,7 +25,8 @@ class AdNetwork {
 
   // False for a build without advertising: nothing is ever requested.
   virtual bool available() const = 0;
-  virtual void Initialize() = 0;
+  // Starts the network; `testDeviceId` marks the developers' device, which is sent test ads.
+  virtual void Initialize(std::string_view testDeviceId) = 0;
 
   // Replaces the banner by a new one for the unit and loads it; shown once loaded.
   virtual void LoadBanner(std::string_view unitId, AdEvents events) = 0;

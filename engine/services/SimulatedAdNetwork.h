@@ -37,7 +37,10 @@ class SimulatedAdNetwork : public AdNetwork {
   static bool ParseFill(std::string_view text, Settings& settings);
 
   bool available() const override { return settings_.fill != Fill::Off; }
-  void Initialize() override { initialized_ = true; }
+  void Initialize(std::string_view testDeviceId) override {
+    initialized_ = true;
+    testDeviceId_ = std::string(testDeviceId);
+  }
 
   void LoadBanner(std::string_view unitId, AdEvents events) override;
   void DestroyBanner() override;
@@ -65,6 +68,7 @@ class SimulatedAdNetwork : public AdNetwork {
   bool CloseEarly();
 
   bool initialized() const { return initialized_; }
+  const std::string& testDeviceId() const { return testDeviceId_; }
   // Loads asked for so far, by kind: what a test of retries counts.
   int bannerRequests() const { return banner_.requests; }
   int interstitialRequests() const { return interstitial_.requests; }
@@ -91,6 +95,7 @@ class SimulatedAdNetwork : public AdNetwork {
 
   Settings settings_;
   bool initialized_ = false;
+  std::string testDeviceId_;
   bool secondBanner_ = false;
   Ad banner_, interstitial_, video_;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/audio/AudioMessages.h"
 #include "game/core/Const.h"
+#include "game/ads/AdMessages.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/GetAspect.h"
 #include "game/core/Language.h"
