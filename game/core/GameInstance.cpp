@@ -10,6 +10,7 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
     : content_(options.contentDir), localization_(options.contentDir / "localization") {
   engine::RegisterEngineComponents(registry_);
   RegisterGameComponents(registry_);
+  if (options.registerMore) options.registerMore(registry_);
   engine::RegisterEngineContentChecks(content_);
   RegisterContentChecks(content_);
   ApplicationController::ResetShared();
