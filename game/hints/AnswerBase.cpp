@@ -7,6 +7,9 @@
 namespace game {
 
 void AnswerBase::PlaceButtons() {
+  // A frame shared with the hints may carry an answer button; an answer never offers one.
+  if (engine::GameObject* answer = gameObject().FindChild("HintAnswerButton"))
+    answer->SetActive(false);
   if (!ApplicationController::Shared().onAspect34) return;
   if (m_RightButtonObj) m_RightButtonObj->localPosition = glm::vec3(310, -378, 0);
   if (m_LeftButtonObj) m_LeftButtonObj->localPosition = glm::vec3(-310, -378, 0);
