@@ -3,6 +3,16 @@
 #include <charconv>
 
 namespace engine {
+namespace {
+
+// Frame times add up with rounding; a time reached within this is reached, as timed waits do.
+constexpr float kTolerance = 1e-4f;
+
+bool Reached(float timer, float limit) {
+  return timer + kTolerance >= limit;
+}
+
+}  // namespace
 
 bool SimulatedAdNetwork::ParseFill(std::string_view text, Settings& settings) {
   if (text == "fill") {
@@ -94,7 +104,7 @@ void SimulatedAdNetwork::ShowRewardedVideo() {
 void SimulatedAdNetwork::AdvanceLoad(Ad& ad, float seconds) {
   if (ad.state != State::Loading) return;
   ad.timer += seconds;
-  if (ad.timer < settings_.loadSeconds) return;
+  if (!Reached(ad.timer, settings_.loadSeconds)) return;
   // A copy: the handler may load again, which replaces the events.
   AdEvents events = ad.events;
   if (Fills(ad)) {
@@ -112,11 +122,11 @@ void SimulatedAdNetwork::Advance(float seconds) {
   AdvanceLoad(video_, seconds);
   if (interstitial_.state == State::Showing) {
     interstitial_.timer += seconds;
-    if (interstitial_.timer >= settings_.interstitialSeconds) CloseEarly();
+    if (Reached(interstitial_.timer, settings_.interstitialSeconds)) CloseEarly();
   }
   if (video_.state == State::Showing) {
     video_.timer += seconds;
-    if (video_.timer >= settings_.videoSeconds) {
+    if (Reached(video_.timer, settings_.videoSeconds)) {
       const AdEvents events = video_.events;
       video_.state = State::Closed;
       Fire(events.rewarded);
