@@ -158,6 +158,26 @@ TEST_F(HintBoardPlay, AHintWithoutATemplateIsLoggedOnceAndTheBoardClosesCleanly)
   EXPECT_FALSE(State().hintInfo[14]) << "a hint never shown is not marked seen";
 }
 
+TEST_F(HintBoardPlay, TheRightArrowBeckonsWhileShownAndStopsWhenHidden) {
+  OnlyUnsolved(1);
+  OpenHint();
+  engine::GameObject& arrow = *Pages()->gameObject().FindChild("HintRightButton");
+  engine::GameObject& image = *arrow.FindChild("RightImageObj/Image");
+  EXPECT_FLOAT_EQ(image.localPosition.x, -10.0f);
+  game.Advance(0.25f);
+  const float midway = image.localPosition.x;
+  EXPECT_GT(midway, -10.0f);
+  EXPECT_LT(midway, 10.0f);
+  game.Advance(0.5f);
+  EXPECT_NEAR(image.localPosition.x, midway, 1e-3f) << "it starts again from the left";
+  TapPageButton("HintRightButton");
+  TapPageButton("HintRightButton");
+  ASSERT_FALSE(arrow.activeSelf());
+  const float stopped = image.localPosition.x;
+  game.Advance(0.2f);
+  EXPECT_EQ(image.localPosition.x, stopped);
+}
+
 TEST_F(HintBoardPlay, TheTapMarkBlinksEveryPointSevenSeconds) {
   OnlyUnsolved(1);
   OpenHint();
@@ -177,6 +197,41 @@ TEST_F(HintBoardPlay, TheTapMarkBlinksEveryPointSevenSeconds) {
   game.Advance(0.7f);
   EXPECT_EQ(image->m_Sprite, "off");
 }
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// Where the page buttons go: hints place theirs by screen shape, answers only on 3:4 screens
+// (elsewhere the template's place, x = 270 in the fixture, stays).
+struct ButtonPlace {
+  int width, height;
+  float hintRight, hintAnswer, answerRight;
+};
+
+class ButtonPlacePlay : public HintPlay, public ::testing::WithParamInterface<ButtonPlace> {
+ protected:
+  ButtonPlacePlay() : HintPlay({}, false, GetParam().width, GetParam().height) {}
+  float X(const char* tag, const char* button) {
+    return Pages(tag)->gameObject().FindChild(button)->localPosition.x;
+  }
+};
+
+TEST_P(ButtonPlacePlay, ByScreenShape) {
+  OnlyUnsolved(1);
+  OpenHint();
+  EXPECT_EQ(X("HintBoard", "HintRightButton"), GetParam().hintRight);
+  EXPECT_EQ(X("HintBoard", "HintLeftButton"), -GetParam().hintRight);
+  EXPECT_EQ(X("HintBoard", "HintAnswerButton"), GetParam().hintAnswer);
+  OpenAnswer();
+  EXPECT_EQ(X("AnswerBoard", "HintRightButton"), GetParam().answerRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, ButtonPlacePlay,
+                         ::testing::Values(ButtonPlace{1536, 2048, 310, 310, 310},
+                                           ButtonPlace{1080, 1920, 260, 250, 270}));
 
 }  // namespace
 }  // namespace game::test
