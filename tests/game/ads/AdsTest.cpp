@@ -66,6 +66,23 @@ TEST_F(AdsPlay, EveryHintViewNeedsItsOwnVideo) {
   EXPECT_EQ(network->videoRequests(), 3);
 }
 
+TEST_F(AdsPlay, InArabicTheBoardsShowTheirTextsAsPictures) {
+  for (int language : {Const::Language::ARABIC, Const::Language::ENGLISH}) {
+    State().language = language;
+    const bool ar = language == Const::Language::ARABIC;
+    TapHintButton();
+    EXPECT_EQ(game.Shown(std::string(kBoards) + "WatchAdsBoard/ARText"), ar);
+    EXPECT_EQ(game.Shown(std::string(kBoards) + "WatchAdsBoard/ARNetText"), ar);
+    EXPECT_EQ(game.Shown(std::string(kBoards) + "WatchAdsBoard/Text"), !ar);
+    game.SendToTag("UIController", "DispErrorAdsBoard");
+    EXPECT_EQ(game.Shown(std::string(kBoards) + "ErrorMovieAdBoard/ARText2"), ar);
+    EXPECT_EQ(game.Shown(std::string(kBoards) + "ErrorMovieAdBoard/Text1"), !ar);
+    World().Destroy(World().FindByPath(std::string(kBoards) + "WatchAdsBoard"));
+    World().Destroy(World().FindByPath(std::string(kBoards) + "ErrorMovieAdBoard"));
+    game.Frames(1);
+  }
+}
+
 TEST_F(AdsPlay, AVideoClosedBeforeItsRewardOpensNothingAndBringsMusicAndBannerBack) {
   TapHintButton();
   Confirm("WatchAdsBoard");

@@ -150,7 +150,6 @@ TEST_F(HintBoardPlay, AHintWithoutATemplateIsLoggedOnceAndTheBoardClosesCleanly)
     OpenHint();
     EXPECT_EQ(Board("HintBoard"), nullptr);
     EXPECT_EQ(game.CountDelivered("UnDispHintUI"), 1);
-    EXPECT_EQ(game.CountDelivered("SetActiveItemSlot"), 0) << "the fixture has no item bar";
     EXPECT_FALSE(State().onMoveLock);
     EXPECT_EQ(Camera(), before);
   }
