@@ -238,8 +238,7 @@ class LineParser {
       return PrintTreeCommand{std::move(*path)};
     }
     if (what != "state" && what != "store" && what != "record" && what != "gimmicks" &&
-        what != "items" && what != "audio" && what != "ads" &&
-        what != "analytics") {
+        what != "items" && what != "audio" && what != "ads" && what != "analytics") {
       error = "unknown report " + Quoted(what) +
               ", expected state, store, record, gimmicks, items, audio, ads, analytics or tree";
       return std::nullopt;
