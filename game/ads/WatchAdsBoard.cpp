@@ -4,6 +4,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/AdGate.h"
 #include "game/ads/AdMessages.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/CoreMessages.h"

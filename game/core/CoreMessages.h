@@ -28,7 +28,6 @@ inline constexpr engine::Msg<> MoveGameCler{"MoveGameCler"};
 // TitleUIObj
 inline constexpr engine::Msg<> SetLocalize{"SetLocalize"};
 
-
 // The room's bird (tag "CharaBird")
 inline constexpr engine::Msg<> StartToriSound{"StartToriSound"};
 inline constexpr engine::Msg<> StopToriSound{"StopToriSound"};

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "game/ads/AdGate.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"

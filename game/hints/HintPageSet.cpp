@@ -1,6 +1,7 @@
 #include "game/hints/HintPageSet.h"
 
 #include "engine/scene/World.h"
+#include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"
 #include "game/core/Tags.h"
