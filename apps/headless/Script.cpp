@@ -95,7 +95,7 @@ class LineParser {
         {"wait", &LineParser::Wait},     {"tap", &LineParser::Tap},
         {"print", &LineParser::Print},   {"restart", &LineParser::Restart},
         {"expect", &LineParser::Expect}, {"drag", &LineParser::Drag},
-        {"stage", &LineParser::Stage}, {"ads", &LineParser::Ads},
+        {"stage", &LineParser::Stage},   {"ads", &LineParser::Ads},
     };
     for (const auto& [command, handler] : commands) {
       if (name != command) continue;

@@ -12,7 +12,8 @@ namespace game {
 
 void AdController::Describe(engine::TypeBuilder<AdController>& b) {
   b.Field("m_TestDeviceId", &AdController::m_TestDeviceId);
-  b.Handler(msgs::InitAdProc, &AdController::InitAdProc);
+  b.Handler(msgs::InitAdProc, &AdController::InitAdProc)
+      .Handler(msgs::ShowMovieInterstitialAds, &AdController::ShowMovieInterstitialAds);
 }
 
 AdController* AdController::Find(engine::World& world) {

@@ -13,7 +13,7 @@ class AdRewardedVideo;
 
 // The one object of the advertising (tag "AdController"), carrying this controller and one
 // component per kind of ad. Others reach it by its tag: "InitAdProc" at start-up (only in a
-// build with ads), and the show calls below.
+// build with ads), "ShowMovieInterstitialAds" on the way back to the title, and the calls below.
 class AdController : public engine::Component {
  public:
   // Attached to every request so that the developers' device gets test ads; a setting.

@@ -54,9 +54,6 @@ inline constexpr engine::Msg<> DestroyBoard{"DestroyBoard"};
 // The menu bar's music button (tag "MenuMusicButton"): shows the picture of the sound switch.
 inline constexpr engine::Msg<> SetButtonImage{"SetButtonImage"};
 
-// The ad controller (tag "AdController"): shows an interstitial advertisement if one is loaded.
-inline constexpr engine::Msg<> ShowMovieInterstitialAds{"ShowMovieInterstitialAds"};
-
 // LockImageObj
 inline constexpr engine::Msg<> LockKey{"LockKey"};
 inline constexpr engine::Msg<> UnlockKey{"UnlockKey"};

@@ -168,7 +168,7 @@ TEST_F(FailTwicePlay, AFailedVideoIsShownOnceItsRetryFills) {
 
 TEST_F(AdsPlay, TheInterstitialShowsOnlyWhenLoadedAndTheNextOneLoadsAfterIt) {
   game.ClearMessages();
-  Ads().ShowMovieInterstitialAds();
+  game.SendToTag("AdController", "ShowMovieInterstitialAds");  // as the way back to the title
   EXPECT_EQ(network->showing(), engine::SimulatedAdNetwork::Showing::Interstitial);
   EXPECT_FALSE(network->bannerShown());
   EXPECT_EQ(game.CountDelivered("StopMusic"), 1);
