@@ -1,7 +1,12 @@
 #include "tests/robustness/FilePlay.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "apps/headless/Reports.h"
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/scene/World.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/ui/Pointer.h"
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
@@ -17,6 +22,24 @@ game::LaunchOptions LaunchOn(const std::filesystem::path& content) {
 }
 
 }  // namespace
+
+std::string FileText(const std::filesystem::path& file) {
+  int unreadable = 0;
+  engine::MemoryStore values;
+  for (const auto& [key, value] : backends::SqliteStore::ReadValues(file, unreadable)) {
+    std::visit(
+        [&values, &key](const auto& held) {
+          using Held = std::decay_t<decltype(held)>;
+          if constexpr (std::is_same_v<Held, int>) values.SetInt(key, held);
+          if constexpr (std::is_same_v<Held, float>) values.SetFloat(key, held);
+          if constexpr (std::is_same_v<Held, std::string>) values.SetString(key, held);
+        },
+        value);
+  }
+  std::ostringstream text;
+  headless::WriteStore(values, text);
+  return text.str();
+}
 
 FilePlay::FilePlay(const std::filesystem::path& file, const std::filesystem::path& content)
     : handle_(headless::StoreHandle::OnFile(file)),

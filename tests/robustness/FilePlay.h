@@ -12,6 +12,9 @@ namespace robustness {
 
 inline const std::filesystem::path kItemFixture = ESCAPE_TEST_FIXTURES "/items";
 
+// What the file holds, read without writing, in the form of "print store".
+std::string FileText(const std::filesystem::path& file);
+
 // The game on a save file, launched as the headless player launches it: the store's notices and
 // the engine's log are kept in `log`, so that a test can count what the player was told.
 class FilePlay {
