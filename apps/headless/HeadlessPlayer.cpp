@@ -76,7 +76,7 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
     game::LaunchOptions launch = LaunchOptionsFrom(options);
     if (!static_cast<PlayAnalytics&>(*launch.analytics).fileOk())
       err << "warning: cannot write the analytics file " << *options.analyticsFile << '\n';
-    GameSession session(std::move(launch), *store, options.trace, out, err);
+    GameSession session(std::move(launch), *store, options.trace, out, err, options.flushLog);
     ScriptRunner runner(session, out);
     failure = runner.Run(script);
   } catch (const std::exception& e) {

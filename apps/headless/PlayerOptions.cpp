@@ -68,6 +68,11 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   auto* storeOption =
       app.add_option("--store", store, "The SQLite store file; an in-memory store without it")
           ->type_name("FILE");
+  std::string flushLog;
+  auto* flushLogOption =
+      app.add_option("--flush-log", flushLog,
+                     "Write down every flush of the store, and the store it leaves, in FILE")
+          ->type_name("FILE");
   app.add_option("--screen", screen, "The screen size in pixels, WIDTHxHEIGHT")
       ->type_name("WxH")
       ->capture_default_str();
@@ -135,6 +140,12 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   if (storeOption->count() > 0) {
     if (store.empty()) return {std::nullopt, UsageError(err, "--store: the file name is empty")};
     options.storeFile = store;
+  }
+  if (flushLogOption->count() > 0) {
+    if (flushLog.empty()) {
+      return {std::nullopt, UsageError(err, "--flush-log: the file name is empty")};
+    }
+    options.flushLog = flushLog;
   }
   std::error_code ec;
   options.contentDir = content;

@@ -27,6 +27,7 @@ std::optional<ScreenSize> ParseScreenSize(std::string_view text);
 struct PlayerOptions {
   std::string script;                              // a file; empty or "-" reads standard input
   std::optional<std::filesystem::path> storeFile;  // in-memory store when absent
+  std::optional<std::filesystem::path> flushLog;   // where every flush is written down
   ScreenSize screen{1080, 1920};
   std::string language = "en";
   std::uint64_t seed = 1;

@@ -57,14 +57,15 @@ TEST(PlayerOptions, DefaultsDescribeAPhoneInEnglish) {
 }
 
 TEST(PlayerOptions, ReadsEveryOption) {
-  const Parsed p =
-      Parse({"--store", "save.db", "--screen", "1536x2048", "--lang", "zh-Hant", "--seed",
-             "18446744073709551615", "--trace", "--content", kContent.string(), "walk.play"});
+  const Parsed p = Parse({"--store", "save.db", "--flush-log", "flushes.log", "--screen",
+                          "1536x2048", "--lang", "zh-Hant", "--seed", "18446744073709551615",
+                          "--trace", "--content", kContent.string(), "walk.play"});
   ASSERT_TRUE(p.outcome.options) << p.err;
   const PlayerOptions& o = *p.outcome.options;
   EXPECT_EQ(o.script, "walk.play");
   EXPECT_FALSE(o.ReadsStandardInput());
   EXPECT_EQ(o.storeFile, std::filesystem::path("save.db"));
+  EXPECT_EQ(o.flushLog, std::filesystem::path("flushes.log"));
   EXPECT_EQ(o.screen.width, 1536);
   EXPECT_EQ(o.language, "zh-Hant");
   EXPECT_EQ(o.seed, 18446744073709551615u);
@@ -97,6 +98,7 @@ TEST(PlayerOptions, UsageErrorsExitWithTwo) {
       {{"--seed", "18446744073709551616"}, "--seed"},
       {{"--lang", ""}, "--lang: the language code is empty"},
       {{"--store", ""}, "--store: the file name is empty"},
+      {{"--flush-log", ""}, "--flush-log: the file name is empty"},
       {{"--content", "/no/such/folder"}, "\"/no/such/folder\" is not a folder"},
       {{"--check-content", "walk.play"}, "--check-content plays no script"},
       {{"--ads", "sometimes"}, "--ads: expected fill, fail, fail:N or off, found \"sometimes\""},
@@ -117,8 +119,9 @@ TEST(PlayerOptions, HelpListsTheOptionsAndExitsWithZero) {
   const Parsed p = Parse({"--help"});
   EXPECT_FALSE(p.outcome.options);
   EXPECT_EQ(p.outcome.exitCode, 0);
-  for (const char* option : {"--store", "--screen", "--lang", "--seed", "--trace", "--trace-all",
-                             "--check-content", "--content", "--ads", "--analytics", "SCRIPT"})
+  for (const char* option : {"--store", "--flush-log", "--screen", "--lang", "--seed", "--trace",
+                             "--trace-all", "--check-content", "--content", "--ads", "--analytics",
+                             "SCRIPT"})
     EXPECT_NE(p.out.find(option), std::string::npos) << option;
   EXPECT_TRUE(p.err.empty());
 }
