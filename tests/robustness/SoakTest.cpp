@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "backends/sqlite/SqliteStore.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
@@ -124,6 +125,9 @@ TEST_P(Soak, RandomTapsWaitsAndRelaunchesKeepEveryPromise) {
   FilePlay play(file, fs::path(ESCAPE_TEST_FIXTURES) / GetParam().folder);
   ASSERT_TRUE(play.ToTitle());
   GameState& gs = play.session().state();
+  // The file's store, opened afresh at every relaunch.
+  const auto sqlite = [&play] { return dynamic_cast<const backends::SqliteStore*>(&play.store()); };
+  ASSERT_NE(sqlite(), nullptr) << play.handle().notice();
 
   std::mt19937 rng(20261223);
   const long taps = TapsToPlay();
@@ -178,6 +182,8 @@ TEST_P(Soak, RandomTapsWaitsAndRelaunchesKeepEveryPromise) {
     const std::string step =
         "step " + std::to_string(steps) + ": " + did + " (before: " + last + ")";
 
+    // Every change is flushed the moment it happens, so what the store holds is in the file.
+    ASSERT_FALSE(sqlite()->HasUnflushedChanges()) << step;
     ASSERT_TRUE(StoreMatchesRecord(gs, play.store())) << step;
     // In play (the bar is filled when a game starts, not on the title):
     if (gs.nowScreenNo != 0) {
