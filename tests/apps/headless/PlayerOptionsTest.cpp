@@ -119,9 +119,9 @@ TEST(PlayerOptions, HelpListsTheOptionsAndExitsWithZero) {
   const Parsed p = Parse({"--help"});
   EXPECT_FALSE(p.outcome.options);
   EXPECT_EQ(p.outcome.exitCode, 0);
-  for (const char* option : {"--store", "--flush-log", "--screen", "--lang", "--seed", "--trace",
-                             "--trace-all", "--check-content", "--content", "--ads", "--analytics",
-                             "SCRIPT"})
+  for (const char* option :
+       {"--store", "--flush-log", "--screen", "--lang", "--seed", "--trace", "--trace-all",
+        "--check-content", "--content", "--ads", "--analytics", "SCRIPT"})
     EXPECT_NE(p.out.find(option), std::string::npos) << option;
   EXPECT_TRUE(p.err.empty());
 }
