@@ -6,6 +6,7 @@
 #include "engine/effects/EffectPool.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenTransition.h"
 #include "engine/render/ZoomCamera.h"
@@ -23,6 +24,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<AudioSource>("AudioSource");
   registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");

@@ -29,6 +29,9 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   bool developmentBuild = false;
   bool developerSwitch = false;
+  std::function<void(engine::ComponentRegistry&)> registerMore;
+  std::shared_ptr<engine::AdNetwork> ads;
+  std::shared_ptr<engine::Analytics> analytics;
 };
 
 // One message as the world handed it on (or dropped it).
