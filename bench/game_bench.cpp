@@ -18,6 +18,8 @@
 namespace {
 
 const std::filesystem::path kContent = ESCAPE_CONTENT_DIR;
+// The demo walkthrough plays the first slice's shop, kept as a fixture.
+const std::filesystem::path kSliceContent = ESCAPE_SLICE_CONTENT_DIR;
 
 // Counts the objects of a subtree.
 int CountObjects(const engine::GameObject& o) {
@@ -75,7 +77,7 @@ BENCHMARK(BM_SaveEventStringAndFlush)->Unit(benchmark::kMicrosecond);
 
 // The demo walkthrough played by the headless player; reports simulated seconds per real second.
 void BM_HeadlessDemoSpeed(benchmark::State& state) {
-  std::ifstream file(kContent / "demo" / "first-path.play");
+  std::ifstream file(kSliceContent / "demo" / "first-path.play");
   std::stringstream script;
   script << file.rdbuf();
   // The simulated length of the script: the sum of its waits plus one frame per tap.
@@ -94,7 +96,7 @@ void BM_HeadlessDemoSpeed(benchmark::State& state) {
     std::istringstream in(script.str());
     std::ostringstream out, err;
     const auto start = std::chrono::steady_clock::now();
-    const int rc = headless::RunHeadless(2, argv, in, out, err, kContent);
+    const int rc = headless::RunHeadless(2, argv, in, out, err, kSliceContent);
     realSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (rc != 0) state.SkipWithError(err.str().c_str());
   }

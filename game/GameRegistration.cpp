@@ -2,6 +2,11 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/ads/AdBanner.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdInterstitial.h"
+#include "game/ads/AdRewardedVideo.h"
+#include "game/ads/WatchAdsBoard.h"
 #include "game/audio/AudioMixerController.h"
 #include "game/audio/SoundContentCheck.h"
 #include "game/audio/WarningSoundController.h"
@@ -20,6 +25,15 @@
 #include "game/gimmicks/SelectorUnits.h"
 #include "game/gimmicks/ShikakeButton.h"
 #include "game/gimmicks/WheelUnits.h"
+#include "game/hints/AnswerBase.h"
+#include "game/hints/HintBase.h"
+#include "game/hints/HintBoard.h"
+#include "game/hints/HintButton.h"
+#include "game/hints/HintOrderCheck.h"
+#include "game/hints/HintPage.h"
+#include "game/hints/HintPageButtons.h"
+#include "game/hints/SpecialAnswers.h"
+#include "game/hints/SpecialHints.h"
 #include "game/items/GetItemButton.h"
 #include "game/items/ItemCell.h"
 #include "game/items/ItemController.h"
@@ -39,6 +53,24 @@
 #include "game/navigation/ScreenController.h"
 #include "game/navigation/ScreenLinkCheck.h"
 #include "game/navigation/SetCameraPos.h"
+#include "game/room/AnimeItemKey.h"
+#include "game/room/CharaBird.h"
+#include "game/room/FX_AutoDespawn.h"
+#include "game/room/FX_TimeDespawn.h"
+#include "game/room/HatchController.h"
+#include "game/room/HikidashiController.h"
+#include "game/room/HirakiController.h"
+#include "game/room/Jyutan.h"
+#include "game/room/KaitenController.h"
+#include "game/room/KozanController.h"
+#include "game/room/LastDoor.h"
+#include "game/room/NekoButtonController.h"
+#include "game/room/PoliceCar.h"
+#include "game/room/RoomContentCheck.h"
+#include "game/room/ShojiController.h"
+#include "game/room/TamaPuzzleButton.h"
+#include "game/room/TokeiController.h"
+#include "game/room/ToriNekoButton.h"
 #include "game/ui/ClearView.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/LanguageBoard.h"
@@ -193,6 +225,62 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<UnitShikakeZukei2x2>("UnitShikakeZukei2x2");
   r.Register<UnitShikakeZukeiSuji2x2>("UnitShikakeZukeiSuji2x2");
   r.Register<UnitShikakeZukeiKaiten4>("UnitShikakeZukeiKaiten4");
+  // Room scenario
+  r.Register<room::HikidashiController>("HikidashiController");
+  r.Register<room::HirakiController>("HirakiController");
+  r.Register<room::ShojiController>("ShojiController");
+  r.Register<room::AnimeItemKey>("AnimeItemKey");
+  r.Register<room::Jyutan>("Jyutan");
+  r.Register<room::KaitenController>("KaitenController");
+  r.Register<room::TokeiController>("TokeiController");
+  r.Register<room::NekoButtonController>("NekoButtonController");
+  r.Register<room::ToriNekoButton>("ToriNekoButton");
+  r.Register<room::TamaPuzzleButton>("TamaPuzzleButton");
+  r.Register<room::FX_AutoDespawn>("FX_AutoDespawn");
+  r.Register<room::FX_TimeDespawn>("FX_TimeDespawn");
+  r.Register<room::HatchController>("HatchController");
+  r.Register<room::KozanController>("KozanController");
+  r.Register<room::CharaBird>("CharaBird");
+  r.Register<room::PoliceCar>("PoliceCar");
+  r.Register<room::LastDoor>("LastDoor");
+  // Hints and answers
+  r.Register<HintBoard>("HintBoard");
+  r.Register<AnswerBoard>("AnswerBoard");
+  r.Register<HintBase>("HintBase");
+  r.Register<AnswerBase>("AnswerBase");
+  r.Register<HintPage>("HintPage");
+  r.Register<HintPageAddObj>("HintPageAddObj");
+  r.Register<AnswerJPN>("AnswerJPN");
+  r.Register<HintButton>("HintButton");
+  r.Register<HintRightButton>("HintRightButton");
+  r.Register<HintLeftButton>("HintLeftButton");
+  r.Register<HintCloseButton>("HintCloseButton");
+  r.Register<HintAnswerButton>("HintAnswerButton");
+  r.Register<HintTapImage>("HintTapImage");
+  r.Register<Hint12>("Hint12");
+  r.Register<Hint13>("Hint13");
+  r.Register<Hint28>("Hint28");
+  r.Register<Hint29>("Hint29");
+  r.Register<Hint48>("Hint48");
+  r.Register<Hint49>("Hint49");
+  r.Register<Hint50>("Hint50");
+  r.Register<Hint59>("Hint59");
+  r.Register<Hint60>("Hint60");
+  r.Register<Answer2>("Answer2");
+  r.Register<Answer15>("Answer15");
+  r.Register<Answer20>("Answer20");
+  r.Register<Answer50>("Answer50");
+  r.Register<Answer57>("Answer57");
+  r.Register<Answer59>("Answer59");
+  r.Register<Answer73>("Answer73");
+  // Advertising
+  r.Register<AdController>("AdController");
+  r.Register<AdBanner>("AdBanner");
+  r.Register<AdInterstitial>("AdInterstitial");
+  r.Register<AdRewardedVideo>("AdRewardedVideo");
+  r.Register<WatchAdsBoard>("WatchAdsBoard");
+  r.Register<WatchAdsAnswerBoard>("WatchAdsAnswerBoard");
+  r.Register<ErrorMovieAdBoard>("ErrorMovieAdBoard");
 }
 
 void RegisterContentChecks(engine::ContentLibrary& content) {
@@ -202,6 +290,8 @@ void RegisterContentChecks(engine::ContentLibrary& content) {
   AddScreenLinkChecks(content);
   AddAuthoredMessageCheck(content);
   AddSoundContentCheck(content);
+  content.AddTreeCheck(&room::CheckRoomTree);
+  content.AddContentCheck(&CheckHintOrder);
 }
 
 }  // namespace game

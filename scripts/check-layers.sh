@@ -4,8 +4,8 @@
 #     backend);
 #   - game/ includes nothing of backends/ or apps/, nor the JSON or command-line library (the game
 #     knows no backend, no program, no file format and no command line);
-#   - the third-party header of a backend (SQLite; the drawing, window and sound libraries to
-#     come) is included only by backends/ and apps/, so it never reaches engine/ or game/, nor
+#   - the third-party header of a backend (SQLite; OpenGL ES, EGL, GLFW, FreeType and stb for
+#     the window and the drawing; the sound library) is included only by backends/ and apps/, so it never reaches engine/ or game/, nor
 #     their tests.
 # Prints every breach as "file:line: rule" and exits with 1 when there is any, 0 otherwise.
 set -euo pipefail
@@ -13,7 +13,7 @@ root=${1:-$(dirname "$0")/..}
 cd "$root"
 
 # Headers that belong to a backend's library, as extended regular expressions on the included name.
-backend_headers='^(sqlite3\.h|sqlite3ext\.h|curl/|GLES[0-9]*/|GL/|GLFW/|EGL/|AL/|stb_vorbis|emscripten)'
+backend_headers='^(sqlite3\.h|sqlite3ext\.h|curl/|GLES[0-9]*/|GL/|GLFW/|EGL/|AL/|stb_vorbis|emscripten|ft2build\.h|freetype/|stb_[a-z_]*\.h)'
 
 breaches=0
 # check FOLDER PATTERN RULE: every include in FOLDER whose name matches PATTERN is a breach.

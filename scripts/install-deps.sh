@@ -3,7 +3,13 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libsqlite3-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format libopenal-dev libstb-dev
-          libcurl4-openssl-dev openssl)
+          libcurl4-openssl-dev openssl
+          # the fuzzers: clang with its libFuzzer runtime
+          clang libclang-rt-14-dev
+          # the desktop window: GLFW, OpenGL ES 3 and EGL, FreeType; and for its tests a virtual
+          # display with Mesa's software renderer
+          libglfw3-dev libgles-dev libegl-dev libfreetype-dev
+          xvfb xauth libgl1-mesa-dri libegl-mesa0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

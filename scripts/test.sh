@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the web build's tests in node.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the web build's tests in node; then each
+# fuzzer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,3 +28,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
 echo "== web build (WebAssembly, run by node)"
 bash scripts/build-web.sh build-web
+
+# The fuzzers need clang and its fuzzer runtime (installed above); about a minute in all here,
+# longer by hand with scripts/fuzz.sh SECONDS.
+if command -v clang++ >/dev/null 2>&1; then
+  echo "== fuzzers"
+  bash scripts/fuzz.sh 20
+fi

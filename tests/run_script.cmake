@@ -1,7 +1,8 @@
 # Runs one walkthrough script on a fresh store, from the repository's root (so that options may
-# name fixture folders as "tests/fixtures/..."). Options for the player come from a first line
+# name fixture folders as "tests/fixtures/..."). It plays the content folder CONTENT unless its
+# options name one. Options for the player come from a first line
 # "# options: ..."; a line "# expect-exit: N" states the exit code the script must end with.
-# CONTENT, when given, is the content folder to play instead of the room.
+cmake_policy(SET CMP0057 NEW)
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 3)
 set(options "")
 set(expected_exit 0)
@@ -12,8 +13,8 @@ foreach(line IN LISTS header)
     set(expected_exit ${CMAKE_MATCH_1})
   endif()
 endforeach()
-if(CONTENT)
-  list(APPEND options --content ${CONTENT})
+if(CONTENT AND NOT "--content" IN_LIST options)
+  list(PREPEND options --content ${CONTENT})
 endif()
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(MAKE_DIRECTORY ${WORK})

@@ -6,8 +6,14 @@
 namespace headless {
 
 GameSession::GameSession(game::LaunchOptions launch, StoreHandle& store, TraceMode trace,
-                         std::ostream& out, std::ostream& log)
-    : launch_(std::move(launch)), store_(store), trace_(trace), out_(out), log_(log) {
+                         std::ostream& out, std::ostream& log,
+                         std::optional<std::filesystem::path> flushLog)
+    : launch_(std::move(launch)),
+      store_(store),
+      trace_(trace),
+      out_(out),
+      log_(log),
+      flushLogFile_(std::move(flushLog)) {
   ReportNotice();
   Launch();
 }
@@ -18,8 +24,17 @@ game::GameState& GameSession::state() {
   return game::ApplicationController::Shared();
 }
 
+engine::SimulatedAdNetwork* GameSession::ads() const {
+  return dynamic_cast<engine::SimulatedAdNetwork*>(launch_.ads.get());
+}
+
+engine::MemoryAnalytics* GameSession::analytics() const {
+  return dynamic_cast<engine::MemoryAnalytics*>(launch_.analytics.get());
+}
+
 void GameSession::Restart() {
   instance_.reset();
+  flushLog_.reset();
   store_.Reopen();
   ReportNotice();
   Launch();
@@ -43,7 +58,12 @@ void GameSession::Launch() {
       if (trace.delivered || withDropped) out_ << FormatTraceLine(trace) << '\n';
     };
   }
-  instance_ = std::make_unique<game::GameInstance>(launch, store_.store());
+  engine::KeyValueStore* store = &store_.store();
+  if (flushLogFile_) {
+    flushLog_ = std::make_unique<FlushLog>(store_.store(), *flushLogFile_);
+    store = flushLog_.get();
+  }
+  instance_ = std::make_unique<game::GameInstance>(launch, *store);
 }
 
 void GameSession::ReportNotice() {

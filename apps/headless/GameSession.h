@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
+#include "apps/headless/FlushLog.h"
 #include "apps/headless/StoreHandle.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "game/core/GameInstance.h"
 
 namespace game {
@@ -24,8 +28,9 @@ enum class TraceMode {
 // store notices go to `log`.
 class GameSession {
  public:
+  // With `flushLog`, every flush of each launch is written down there (see FlushLog).
   GameSession(game::LaunchOptions launch, StoreHandle& store, TraceMode trace, std::ostream& out,
-              std::ostream& log);
+              std::ostream& log, std::optional<std::filesystem::path> flushLog = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -40,6 +45,9 @@ class GameSession {
   engine::KeyValueStore& store() { return store_.store(); }
   // The process-wide game record.
   game::GameState& state();
+  // The simulated ad network and the analytics of the play; they live across relaunches.
+  engine::SimulatedAdNetwork* ads() const;
+  engine::MemoryAnalytics* analytics() const;
 
  private:
   void Launch();
@@ -50,6 +58,9 @@ class GameSession {
   TraceMode trace_;
   std::ostream& out_;
   std::ostream& log_;
+  std::optional<std::filesystem::path> flushLogFile_;
+  // Declared before the instance, which flushes through it until it is gone.
+  std::unique_ptr<FlushLog> flushLog_;
   std::unique_ptr<game::GameInstance> instance_;
 };
 

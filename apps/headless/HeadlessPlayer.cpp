@@ -1,6 +1,7 @@
 #include "apps/headless/HeadlessPlayer.h"
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "apps/headless/ContentCheck.h"
 #include "apps/headless/GameSession.h"
+#include "apps/headless/PlayAnalytics.h"
 #include "apps/headless/PlayerOptions.h"
 #include "apps/headless/Script.h"
 #include "apps/headless/ScriptRunner.h"
@@ -35,8 +37,11 @@ game::LaunchOptions LaunchOptionsFrom(const PlayerOptions& options) {
   launch.contentDir = options.contentDir;
   launch.device =
       engine::Device{options.screen.width, options.screen.height, options.language, false};
+  launch.device.clock = std::make_shared<engine::FixedClock>(options.clock);
   launch.seed = options.seed;
   launch.device.developerSwitch = options.debug;
+  launch.ads = std::make_shared<engine::SimulatedAdNetwork>(options.ads);
+  launch.analytics = std::make_shared<PlayAnalytics>(options.analyticsFile);
   return launch;
 }
 
@@ -70,7 +75,10 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
 
   std::optional<RunFailure> failure;
   try {
-    GameSession session(LaunchOptionsFrom(options), *store, options.trace, out, err);
+    game::LaunchOptions launch = LaunchOptionsFrom(options);
+    if (!static_cast<PlayAnalytics&>(*launch.analytics).fileOk())
+      err << "warning: cannot write the analytics file " << *options.analyticsFile << '\n';
+    GameSession session(std::move(launch), *store, options.trace, out, err, options.flushLog);
     ScriptRunner runner(session, out);
     failure = runner.Run(script);
   } catch (const std::exception& e) {

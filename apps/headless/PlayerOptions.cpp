@@ -53,8 +53,11 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   std::string content = defaultContentDir.string();
   std::string store;
   std::string seed = "1";
+  std::string clock = "12:00";
   bool trace = false;
   bool traceAll = false;
+  std::string ads = "fill";
+  std::string analytics;
 
   CLI::App app(
       "Plays the game without a window on a simulated clock, following a script of "
@@ -66,6 +69,11 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   auto* storeOption =
       app.add_option("--store", store, "The SQLite store file; an in-memory store without it")
           ->type_name("FILE");
+  std::string flushLog;
+  auto* flushLogOption =
+      app.add_option("--flush-log", flushLog,
+                     "Write down every flush of the store, and the store it leaves, in FILE")
+          ->type_name("FILE");
   app.add_option("--screen", screen, "The screen size in pixels, WIDTHxHEIGHT")
       ->type_name("WxH")
       ->capture_default_str();
@@ -75,6 +83,18 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   app.add_option("--seed", seed, "The seed of the game's random numbers")
       ->type_name("N")
       ->capture_default_str();
+  app.add_option("--clock", clock, "The device clock's time of day, standing still")
+      ->type_name("HH:MM")
+      ->capture_default_str();
+  app.add_option("--ads", ads,
+                 "The simulated ad network: fill (always), fail (never), fail:N (fails N times, "
+                 "then fills) or off (a build without ads)")
+      ->type_name("MODE")
+      ->capture_default_str();
+  auto* analyticsOption =
+      app.add_option("--analytics", analytics,
+                     "Append the analytics events to FILE as JSON lines; kept in memory without it")
+          ->type_name("FILE");
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
   app.add_flag("--debug", options.debug,
@@ -109,6 +129,23 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
             UsageError(err, "--seed: expected a whole number from 0 to " +
                                 std::to_string(UINT64_MAX) + ", found \"" + seed + "\"")};
   options.seed = *seedValue;
+  {
+    const auto time = engine::ParseLocalTime(clock);
+    if (!time)
+      return {
+          std::nullopt,
+          UsageError(err, "--clock: expected HH:MM, hour 0 to 23 and minute 00 to 59, found \"" +
+                              clock + "\"")};
+    options.clock = *time;
+  }
+  if (!engine::SimulatedAdNetwork::ParseFill(ads, options.ads))
+    return {std::nullopt,
+            UsageError(err, "--ads: expected fill, fail, fail:N or off, found \"" + ads + "\"")};
+  if (analyticsOption->count() > 0) {
+    if (analytics.empty())
+      return {std::nullopt, UsageError(err, "--analytics: the file name is empty")};
+    options.analyticsFile = analytics;
+  }
   if (options.language.empty())
     return {std::nullopt, UsageError(err, "--lang: the language code is empty")};
   if (options.checkContent && !options.script.empty())
@@ -116,6 +153,12 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   if (storeOption->count() > 0) {
     if (store.empty()) return {std::nullopt, UsageError(err, "--store: the file name is empty")};
     options.storeFile = store;
+  }
+  if (flushLogOption->count() > 0) {
+    if (flushLog.empty()) {
+      return {std::nullopt, UsageError(err, "--flush-log: the file name is empty")};
+    }
+    options.flushLog = flushLog;
   }
   std::error_code ec;
   options.contentDir = content;

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "apps/headless/GameSession.h"
+#include "engine/services/DeviceClock.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace headless {
 
@@ -26,12 +28,19 @@ std::optional<ScreenSize> ParseScreenSize(std::string_view text);
 struct PlayerOptions {
   std::string script;                              // a file; empty or "-" reads standard input
   std::optional<std::filesystem::path> storeFile;  // in-memory store when absent
+  std::optional<std::filesystem::path> flushLog;   // where every flush is written down
   ScreenSize screen{1080, 1920};
   std::string language = "en";
   std::uint64_t seed = 1;
+  // The device clock's time of day. It stands still and is the same on every run by default,
+  // as the seed is, so that a script replays alike at any hour.
+  engine::LocalTime clock{12, 0};
   TraceMode trace = TraceMode::Off;
   bool checkContent = false;
   bool debug = false;  // the developer switch
+  // The simulated ad network: fill, fail, fail:N or off (a build without ads).
+  engine::SimulatedAdNetwork::Settings ads;
+  std::optional<std::filesystem::path> analyticsFile;  // events kept in memory only when absent
   std::filesystem::path contentDir;
 
   bool ReadsStandardInput() const { return script.empty() || script == "-"; }

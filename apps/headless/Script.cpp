@@ -93,7 +93,7 @@ class LineParser {
         {"wait", &LineParser::Wait},     {"tap", &LineParser::Tap},
         {"print", &LineParser::Print},   {"restart", &LineParser::Restart},
         {"expect", &LineParser::Expect}, {"drag", &LineParser::Drag},
-        {"stage", &LineParser::Stage},
+        {"stage", &LineParser::Stage},   {"ads", &LineParser::Ads},
     };
     for (const auto& [command, handler] : commands) {
       if (name != command) continue;
@@ -224,7 +224,7 @@ class LineParser {
   std::optional<CommandAction> Print(std::string& error) {
     if (!Arity(2, 3,
                "print state | print store | print record | print gimmicks | print items | "
-               "print audio | print tree [PATH]",
+               "print audio | print ads | print analytics | print tree [PATH]",
                error))
       return std::nullopt;
     const std::string_view what = at(1);
@@ -236,9 +236,9 @@ class LineParser {
       return PrintTreeCommand{std::move(*path)};
     }
     if (what != "state" && what != "store" && what != "record" && what != "gimmicks" &&
-        what != "items" && what != "audio") {
+        what != "items" && what != "audio" && what != "ads" && what != "analytics") {
       error = "unknown report " + Quoted(what) +
-              ", expected state, store, record, gimmicks, items, audio or tree";
+              ", expected state, store, record, gimmicks, items, audio, ads, analytics or tree";
       return std::nullopt;
     }
     Recognised(what);
@@ -248,7 +248,18 @@ class LineParser {
     if (what == "gimmicks") return PrintGimmicksCommand{};
     if (what == "items") return PrintItemsCommand{};
     if (what == "audio") return PrintAudioCommand{};
+    if (what == "ads") return PrintAdsCommand{};
+    if (what == "analytics") return PrintAnalyticsCommand{};
     return PrintStoreCommand{};
+  }
+
+  std::optional<CommandAction> Ads(std::string& error) {
+    if (!Arity(2, 2, "ads close", error)) return std::nullopt;
+    if (at(1) != "close") {
+      error = "unknown ads command " + Quoted(at(1)) + ", expected close";
+      return std::nullopt;
+    }
+    return AdsCloseCommand{};
   }
 
   std::optional<CommandAction> Restart(std::string& error) {

@@ -84,6 +84,11 @@ struct ExpectRecordCommand {
   std::string value;  // the rest of the line as written
 };
 struct PrintItemsCommand {};
+// "print ads", "print analytics": the simulated ad network, the analytics events so far.
+struct PrintAdsCommand {};
+struct PrintAnalyticsCommand {};
+// "ads close": the viewer closes the advertisement that is showing before its time.
+struct AdsCloseCommand {};
 struct ExpectCellCommand {
   int cell = 0;
   std::optional<int> item;  // nullopt: the bar has no cell at that place
@@ -127,7 +132,8 @@ using CommandAction =
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
                  ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand,
                  ExpectGimmickCommand, ExpectRotationCommand, PrintAudioCommand,
-                 ExpectPlayingCommand, ExpectLevelCommand, DragCommand, StageCommand>;
+                 ExpectPlayingCommand, ExpectLevelCommand, DragCommand, StageCommand,
+                 PrintAdsCommand, PrintAnalyticsCommand, AdsCloseCommand>;
 
 struct ScriptCommand {
   int line = 0;      // 1-based line number in the script

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "apps/headless/AdReports.h"
 #include "apps/headless/ItemReports.h"
 #include "apps/headless/RecordFields.h"
 #include "apps/headless/Reports.h"
@@ -13,6 +14,7 @@
 #include "apps/headless/TapAim.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Math.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
@@ -354,6 +356,24 @@ std::optional<std::string> ScriptRunner::Do(const StageCommand& command) {
       boards.front()->FindChild("SkipButton" + std::to_string(command.stage));
   if (!button) return "the stage skip board has no button " + std::to_string(command.stage);
   return TapObject(*button);
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintAdsCommand&) {
+  if (const engine::SimulatedAdNetwork* ads = session_.ads()) WriteAds(*ads, out_);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const PrintAnalyticsCommand&) {
+  if (const engine::MemoryAnalytics* analytics = session_.analytics())
+    for (const engine::AnalyticsEvent& e : analytics->events())
+      out_ << engine::JsonLinesAnalytics::Line(e) << '\n';
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Do(const AdsCloseCommand&) {
+  engine::SimulatedAdNetwork* ads = session_.ads();
+  if (!ads || !ads->CloseEarly()) return std::string("no advertisement is showing");
+  return std::nullopt;
 }
 
 }  // namespace headless

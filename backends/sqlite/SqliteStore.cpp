@@ -261,7 +261,15 @@ bool SqliteStore::CheckSchema(bool& tableExists) {
   int stepped = kind.Step();
   if (!Proceed(stepped, "read the schema")) return false;
   tableExists = stepped == SQLITE_ROW;
-  if (!tableExists) return true;
+  if (!tableExists) {
+    // A database of some other program is not ours to write into: it is a usable store only
+    // while it holds nothing at all.
+    SqliteStatement other(db, "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite%'");
+    if (!Proceed(other.status(), "read the schema")) return false;
+    stepped = other.Step();
+    if (!Proceed(stepped, "read the schema")) return false;
+    return stepped == SQLITE_ROW && other.ColumnInt64(0) == 0;
+  }
   if (kind.ColumnText(0) != "table") return false;
 
   // Column name -> (declared type, part of the primary key).

@@ -37,10 +37,11 @@ class SqliteStore final : public engine::KeyValueStore {
   };
 
   // Opens the store in `file`, creating the file and its parent directories if needed. A file
-  // that is not a usable store (not a database, failing its integrity check, or with a kv table
-  // of another shape) is renamed to "<file>.damaged-YYYYMMDD-HHMMSS" and an empty store takes its
-  // place; the notice says so. Single rows that hold no readable value are moved to table
-  // kv_unreadable and every other value is kept; the notice says that too, on that open only.
+  // that is not a usable store (not a database, failing its integrity check, with a kv table of
+  // another shape, or another program's tables without ours) is renamed to
+  // "<file>.damaged-YYYYMMDD-HHMMSS" and an empty store takes its place; the notice says so.
+  // Single rows that hold no readable value are moved to table kv_unreadable and every other
+  // value is kept; the notice says that too, on that open only.
   // Throws std::runtime_error when no store that can write can be opened (an unwritable folder,
   // a file that is locked or read-only, ...): OpenSaveFile falls back to memory then.
   static OpenResult Open(const std::filesystem::path& file);

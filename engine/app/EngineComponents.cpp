@@ -1,9 +1,14 @@
 #include "engine/app/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/effects/EffectPool.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenTransition.h"
 #include "engine/render/ZoomCamera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -19,6 +24,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<AudioSource>("AudioSource");
   registry.Register<Camera>("Camera");
+  registry.Register<Light>("Light");
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");
@@ -29,6 +35,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Slider>("Slider");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<ZoomCamera>("ZoomCamera");
+  registry.Register<Animator>("Animator");
+  registry.Register<ParticleSystem>("ParticleSystem");
+  registry.Register<EffectPool>("EffectPool");
+  registry.Register<ScreenTransition>("ScreenTransition");
 }
 
 void RegisterEngineContentChecks(ContentLibrary& content) {

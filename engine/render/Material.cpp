@@ -25,4 +25,21 @@ void Material::SetFloat(std::string_view property, float value) {
   floats.emplace_back(std::string(property), value);
 }
 
+void Material::SetColor(std::string_view property, const Color& value) {
+  if (property == kMainColor)
+    color = value;
+  else if (property == kEmissionColor)
+    emission = value;
+}
+
+Color Material::GetColor(std::string_view property) const {
+  if (property == kMainColor) return color;
+  if (property == kEmissionColor) return emission;
+  return Color::White();
+}
+
+float Material::Visibility() const {
+  return std::clamp(GetFloat(kProgress, 1.0f), 0.0f, 1.0f);
+}
+
 }  // namespace engine

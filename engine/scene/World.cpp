@@ -6,6 +6,7 @@
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace engine {
 
@@ -23,6 +24,14 @@ World::World(Services services) : services_(std::move(services)), random_(servic
   if (!p.downloader) p.downloader = &ownPlatform_.downloader;
   if (!p.share) p.share = &ownPlatform_.share;
   if (!p.review) p.review = &ownPlatform_.review;
+  if (!services_.ads) {
+    ownAds_ = std::make_unique<SimulatedAdNetwork>();
+    services_.ads = ownAds_.get();
+  }
+  if (!services_.analytics) {
+    ownAnalytics_ = std::make_unique<MemoryAnalytics>();
+    services_.analytics = ownAnalytics_.get();
+  }
 }
 
 World::~World() {
@@ -237,6 +246,8 @@ void World::Frame(float realDt) {
   // made during this frame waits for the next. A glide of 0.8 s thus ends exactly 0.8 s after
   // the frame that started it.
   tweens_.Update(deltaTime_, unscaledDeltaTime_);
+  // The ad network's answers (a load, a video's end) arrive on the game's thread, in real time.
+  services_.ads->Advance(unscaledDeltaTime_);
 
   RunPendingStarts();
 

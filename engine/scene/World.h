@@ -13,6 +13,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SingleInstances.h"
+#include "engine/services/AdNetwork.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Device.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Random.h"
@@ -63,6 +65,10 @@ class World {
     // The outside services (browser, download, share, review); any left null is served by a
     // recording one of the world's own, so nothing leaves the process.
     Platform platform;
+    // The ad network and the analytics service; the world keeps a simulated network that always
+    // fills and an in-memory record of events when none is given.
+    AdNetwork* ads = nullptr;
+    Analytics* analytics = nullptr;
   };
 
   explicit World(Services services);
@@ -77,6 +83,8 @@ class World {
   Localization* localization() const { return services_.localization; }
   Audio& audio() const { return *services_.audio; }
   const Platform& platform() const { return services_.platform; }
+  AdNetwork& ads() const { return *services_.ads; }
+  Analytics& analytics() const { return *services_.analytics; }
   Device& device() { return services_.device; }
   const Device& device() const { return services_.device; }
   Random& random() { return random_; }
@@ -163,6 +171,8 @@ class World {
 
   Services services_;
   RecordingPlatform ownPlatform_;
+  std::unique_ptr<AdNetwork> ownAds_;
+  std::unique_ptr<Analytics> ownAnalytics_;
   Log log_;
   // The sound service the world makes for itself when the application gives none.
   std::unique_ptr<RecordingAudioDevice> ownAudioDevice_;

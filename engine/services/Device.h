@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/services/DeviceClock.h"
 
 namespace engine {
 
@@ -13,6 +16,10 @@ struct Device {
   // The developer switch given at launch (a tester's build); the game adds its own authored one.
   bool developerSwitch = false;
   bool multiTouch = true;  // the game switches it off; the input layer honours it
+  // The clock of the device; the machine's own local time when none is given.
+  std::shared_ptr<const DeviceClock> clock;
+
+  LocalTime LocalTimeNow() const { return clock ? clock->Now() : SystemClock{}.Now(); }
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -131,67 +131,25 @@ std::optional<glm::vec2> ScreenPointOf(const GameObject& object) {
   return CanvasToScreen(*canvas, frame->ToCanvas(frame->local.Center()));
 }
 
-namespace {
-
-void CollectCanvases(const GameObject& o, std::vector<Canvas*>& out) {
-  if (!o.activeSelf() || o.destroyed()) return;
-  if (auto* c = o.GetComponent<Canvas>(); c && c->enabled()) {
-    out.push_back(c);
-    return;  // a canvas inside a canvas is part of the outer one
-  }
-  for (const auto& child : o.children()) CollectCanvases(*child, out);
-}
-
-GameObject* HitIn(GameObject& o, const Canvas& canvas, const glm::vec2& p) {
-  if (!o.activeSelf() || o.destroyed()) return nullptr;
-  // A mask clips what lies below it: outside its rectangle nothing of it can be hit.
-  if (auto* mask = o.GetComponent<RectMask>(); mask && mask->enabled()) {
-    if (auto f = FrameInCanvas(o); f && !f->Contains(p)) return nullptr;
-  }
-  const auto& children = o.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (GameObject* h = HitIn(**it, canvas, p)) return h;
-  for (const auto& c : o.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->enabled() || !g->m_RaycastTarget) continue;
-    if (auto f = FrameInCanvas(o); f && f->Contains(p)) return &o;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 TapResult HitTest(const World& world, const glm::vec2& pixel) {
   TapResult result;
   const Device& d = world.device();
   if (pixel.x < 0 || pixel.y < 0 || pixel.x > d.screenWidth || pixel.y > d.screenHeight)
     return result;
-  std::vector<Canvas*> canvases;
-  for (const auto& r : world.roots()) CollectCanvases(*r, canvases);
-  // Higher sort order on top; among equals, the later one is drawn last and so on top.
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->m_SortOrder > b->m_SortOrder;
-  });
-  std::vector<Canvas*> ordered;
-  for (std::size_t i = 0; i < canvases.size();) {
-    std::size_t j = i;
-    while (j < canvases.size() && canvases[j]->m_SortOrder == canvases[i]->m_SortOrder) ++j;
-    for (std::size_t k = j; k > i; --k) ordered.push_back(canvases[k - 1]);
-    i = j;
-  }
-  for (Canvas* canvas : ordered) {
-    const glm::vec2 p = ScreenToCanvas(*canvas, pixel);
-    if (GameObject* hit = HitIn(canvas->gameObject(), *canvas, p)) {
-      result.hit = hit;
-      for (GameObject* o = hit; o; o = o->parent()) {
-        if (auto* b = o->GetComponent<Button>(); b && b->enabled()) {
-          result.button = b;
-          break;
-        }
-        if (o == &canvas->gameObject()) break;
+  // The drawing order, walked from the top: the first hittable graphic under the point wins.
+  const std::vector<UiDrawItem> items = BuildUiDrawList(world);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->graphic->m_RaycastTarget) continue;
+    if (!it->Covers(ScreenToCanvas(*it->canvas, pixel))) continue;
+    result.hit = it->object;
+    for (GameObject* o = it->object; o; o = o->parent()) {
+      if (auto* b = o->GetComponent<Button>(); b && b->enabled()) {
+        result.button = b;
+        break;
       }
-      return result;
+      if (o == &it->canvas->gameObject()) break;
     }
+    return result;
   }
   return result;
 }

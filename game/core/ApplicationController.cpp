@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Graphic.h"
+#include "game/ads/AdMessages.h"
 #include "game/audio/AudioMessages.h"
 #include "game/core/Const.h"
 #include "game/core/CoreMessages.h"
@@ -115,9 +116,11 @@ void ApplicationController::SetAspect() {
 }
 
 void ApplicationController::DataLoadProc() {
-  Shared().DataLoadProc(world().store(), world().random(),
-                        BuildSwitches{setVersionNo, setBuildNo, setNoAds},
-                        world().device().systemLanguage);
+  Shared().DataLoadProc(
+      world().store(), world().random(),
+      // A build with no ad network runs as one built without ads.
+      BuildSwitches{setVersionNo, setBuildNo, setNoAds || !world().ads().available()},
+      world().device().systemLanguage);
 }
 
 void ApplicationController::NoSaveGameDataInit() {

@@ -3,7 +3,7 @@
 #include "engine/scene/Message.h"
 
 // The messages the game core's components handle, and those the core sends to parts of the
-// game that have no folder of their own yet (ads, the room's bird). Each subsystem
+// game that have no folder of their own yet (the room's bird). Each subsystem
 // declares the messages its components take in its own <Subsystem>Messages.h; senders include
 // the receiver's header.
 namespace game::msgs {
@@ -27,9 +27,6 @@ inline constexpr engine::Msg<> MoveGameCler{"MoveGameCler"};
 
 // TitleUIObj
 inline constexpr engine::Msg<> SetLocalize{"SetLocalize"};
-
-// The ads (tag "AdController")
-inline constexpr engine::Msg<> InitAdProc{"InitAdProc"};
 
 // The room's bird (tag "CharaBird")
 inline constexpr engine::Msg<> StartToriSound{"StartToriSound"};

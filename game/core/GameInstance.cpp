@@ -10,6 +10,7 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
     : content_(options.contentDir), localization_(options.contentDir / "localization") {
   engine::RegisterEngineComponents(registry_);
   RegisterGameComponents(registry_);
+  if (options.registerMore) options.registerMore(registry_);
   engine::RegisterEngineContentChecks(content_);
   RegisterContentChecks(content_);
   ApplicationController::ResetShared();
@@ -28,6 +29,8 @@ GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& 
   services.device = options.device;
   services.seed = options.seed;
   services.platform = options.platform;
+  services.ads = options.ads.get();
+  services.analytics = options.analytics.get();
   world_ = std::make_unique<engine::World>(services);
   if (options.log) world_->log().SetSink(options.log);
   if (options.trace) world_->SetTraceSink(options.trace);

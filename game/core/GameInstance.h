@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/audio/Audio.h"
@@ -23,6 +24,12 @@ struct LaunchOptions {
   std::filesystem::path contentDir;
   engine::Device device;
   std::uint64_t seed = 1;
+  // The ad network and the analytics service, kept across relaunches by the caller; the world's
+  // own (a simulated network that always fills, events kept in memory) when empty.
+  std::shared_ptr<engine::AdNetwork> ads;
+  std::shared_ptr<engine::Analytics> analytics;
+  // Registers components beyond the game's own (stand-ins that tests put in the scene).
+  std::function<void(engine::ComponentRegistry&)> registerMore;
   // Installed before the loading scene starts, so that nothing of the launch is missed.
   engine::World::TraceSink trace;
   engine::Log::Sink log;

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/PropertyTweener.h"
 #include "engine/tween/TweenerFactory.h"
+#include "game/ads/AdMessages.h"
 #include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"

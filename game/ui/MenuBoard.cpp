@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/ads/AdMessages.h"
 #include "game/audio/AudioMessages.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/CoreMessages.h"

@@ -15,6 +15,7 @@
 #include "game/core/Language.h"
 #include "game/core/StateQueries.h"
 #include "game/core/Tags.h"
+#include "game/hints/HintMessages.h"
 #include "game/items/ItemController.h"
 #include "game/items/ItemMessages.h"
 #include "game/navigation/NavigationMessages.h"

@@ -4,7 +4,7 @@
 #include "game/items/ItemRecords.h"
 
 // The messages the interface shell handles, and those it sends to parts of the game that have
-// no messages header of their own yet (the hint boards, the lock icon, the room). The item bar
+// no messages header of their own yet (the lock icon, the room). The item bar
 // and the zoom boards take theirs from game/items/ItemMessages.h.
 namespace game::msgs {
 
@@ -49,16 +49,10 @@ inline constexpr engine::Msg<> DispZoomBookBoard{"DispZoomBookBoard"};
 inline constexpr engine::Msg<> DispJewelLoupeBoard{"DispJewelLoupeBoard"};
 inline constexpr engine::Msg<> DispZoomMissionMemoBoard{"DispZoomMissionMemoBoard"};
 
-// The open hint board: closes it.
-inline constexpr engine::Msg<> CloseProc{"CloseProc"};
-
 // The menu board: destroys itself (the developer load button sends it).
 inline constexpr engine::Msg<> DestroyBoard{"DestroyBoard"};
 // The menu bar's music button (tag "MenuMusicButton"): shows the picture of the sound switch.
 inline constexpr engine::Msg<> SetButtonImage{"SetButtonImage"};
-
-// The ad controller (tag "AdController"): shows an interstitial advertisement if one is loaded.
-inline constexpr engine::Msg<> ShowMovieInterstitialAds{"ShowMovieInterstitialAds"};
 
 // LockImageObj
 inline constexpr engine::Msg<> LockKey{"LockKey"};

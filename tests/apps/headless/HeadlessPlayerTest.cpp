@@ -164,3 +164,30 @@ TEST(HeadlessPlayer, CheckContentListsEveryFaultThenTheCount) {
 
 }  // namespace
 }  // namespace headless
+
+namespace headless {
+namespace {
+
+// The analytics of a run go to the file given, kept across a restart, and `ads close` needs an
+// advertisement that is showing.
+TEST(HeadlessPlayer, AnalyticsGoToTheFileAndAdsCloseNeedsAnAdvertisement) {
+  engine::testing_support::ScratchDirectory dir;
+  const std::string hints = ESCAPE_TEST_FIXTURES "/hints";
+  const std::string hint = "tap //HintButton\nwait 0.25\ntap //HintCloseButton\nwait 0.15\n";
+  const Outcome o = RunPlayer(
+      {"--content", hints, "--ads", "off", "--analytics", (dir / "a" / "events.jsonl").string()},
+      "wait 4.1\ntap //StartButton\nwait 2\n" + hint +
+          "restart\nwait 4.1\ntap //LoadButton\nwait 2\n" + hint + "ads close\n");
+  EXPECT_EQ(o.exitCode, kExitFailed);
+  EXPECT_NE(o.err.find("ads close: no advertisement is showing"), std::string::npos) << o.err;
+  std::ifstream in(dir / "a" / "events.jsonl");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "{\"event\":\"hint_watch\",\"values\":{\"hint_no\":1}}\n"
+            "{\"event\":\"hint_watch\",\"values\":{\"hint_no\":1}}\n"
+            "{\"event\":\"hint_watch_hukusu\",\"values\":{\"hint_no\":1}}\n");
+}
+
+}  // namespace
+}  // namespace headless

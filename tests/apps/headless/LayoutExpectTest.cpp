@@ -19,7 +19,7 @@ Played Play(const std::string& screen, const std::string& script) {
   const char* argv[] = {"escape-headless", "--screen", size.c_str(), "-"};
   std::istringstream in("wait 4.1\n" + script);
   std::ostringstream out, err;
-  const int code = headless::RunHeadless(4, argv, in, out, err, ESCAPE_CONTENT_DIR);
+  const int code = headless::RunHeadless(4, argv, in, out, err, ESCAPE_SLICE_CONTENT_DIR);
   return {code, err.str()};
 }
 

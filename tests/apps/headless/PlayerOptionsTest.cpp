@@ -53,18 +53,20 @@ TEST(PlayerOptions, DefaultsDescribeAPhoneInEnglish) {
   EXPECT_EQ(o.trace, TraceMode::Off);
   EXPECT_FALSE(o.checkContent);
   EXPECT_FALSE(o.debug);
+  EXPECT_EQ(o.clock, (engine::LocalTime{12, 0}));
   EXPECT_EQ(o.contentDir, kContent);
 }
 
 TEST(PlayerOptions, ReadsEveryOption) {
-  const Parsed p =
-      Parse({"--store", "save.db", "--screen", "1536x2048", "--lang", "zh-Hant", "--seed",
-             "18446744073709551615", "--trace", "--content", kContent.string(), "walk.play"});
+  const Parsed p = Parse({"--store", "save.db", "--flush-log", "flushes.log", "--screen",
+                          "1536x2048", "--lang", "zh-Hant", "--seed", "18446744073709551615",
+                          "--trace", "--content", kContent.string(), "walk.play"});
   ASSERT_TRUE(p.outcome.options) << p.err;
   const PlayerOptions& o = *p.outcome.options;
   EXPECT_EQ(o.script, "walk.play");
   EXPECT_FALSE(o.ReadsStandardInput());
   EXPECT_EQ(o.storeFile, std::filesystem::path("save.db"));
+  EXPECT_EQ(o.flushLog, std::filesystem::path("flushes.log"));
   EXPECT_EQ(o.screen.width, 1536);
   EXPECT_EQ(o.language, "zh-Hant");
   EXPECT_EQ(o.seed, 18446744073709551615u);
@@ -75,6 +77,16 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_TRUE(Parse({"-"}).outcome.options->ReadsStandardInput());
   EXPECT_TRUE(Parse({"--check-content"}).outcome.options->checkContent);
   EXPECT_TRUE(Parse({"--debug"}).outcome.options->debug);
+  EXPECT_EQ(Parse({"--clock", "15:30"}).outcome.options->clock, (engine::LocalTime{15, 30}));
+  EXPECT_EQ(Parse({"--clock", "0:05"}).outcome.options->clock, (engine::LocalTime{0, 5}));
+  EXPECT_EQ(Parse({"--clock", "23:59"}).outcome.options->clock, (engine::LocalTime{23, 59}));
+  const Parsed ads = Parse({"--ads", "fail:3", "--analytics", "events.jsonl"});
+  ASSERT_TRUE(ads.outcome.options) << ads.err;
+  EXPECT_EQ(ads.outcome.options->ads.fill, engine::AdFill::AfterFails);
+  EXPECT_EQ(ads.outcome.options->ads.failures, 3);
+  EXPECT_EQ(ads.outcome.options->analyticsFile, std::filesystem::path("events.jsonl"));
+  EXPECT_EQ(Parse({}).outcome.options->ads.fill, engine::AdFill::Always);
+  EXPECT_FALSE(Parse({}).outcome.options->analyticsFile);
 }
 
 TEST(PlayerOptions, UsageErrorsExitWithTwo) {
@@ -89,9 +101,17 @@ TEST(PlayerOptions, UsageErrorsExitWithTwo) {
       {{"--seed", "many"}, "found \"many\""},
       {{"--seed", "18446744073709551616"}, "--seed"},
       {{"--lang", ""}, "--lang: the language code is empty"},
+      {{"--clock", "24:00"}, "--clock: expected HH:MM"},
+      {{"--clock", "12:60"}, "found \"12:60\""},
+      {{"--clock", "12:5"}, "found \"12:5\""},
+      {{"--clock", "1230"}, "found \"1230\""},
+      {{"--clock", "-1:30"}, "--clock"},
       {{"--store", ""}, "--store: the file name is empty"},
+      {{"--flush-log", ""}, "--flush-log: the file name is empty"},
       {{"--content", "/no/such/folder"}, "\"/no/such/folder\" is not a folder"},
       {{"--check-content", "walk.play"}, "--check-content plays no script"},
+      {{"--ads", "sometimes"}, "--ads: expected fill, fail, fail:N or off, found \"sometimes\""},
+      {{"--analytics", ""}, "--analytics: the file name is empty"},
       {{"--fast"}, "--fast"},
       {{"a.play", "b.play"}, "b.play"},
   };
@@ -108,8 +128,9 @@ TEST(PlayerOptions, HelpListsTheOptionsAndExitsWithZero) {
   const Parsed p = Parse({"--help"});
   EXPECT_FALSE(p.outcome.options);
   EXPECT_EQ(p.outcome.exitCode, 0);
-  for (const char* option : {"--store", "--screen", "--lang", "--seed", "--trace", "--trace-all",
-                             "--check-content", "--content", "SCRIPT"})
+  for (const char* option :
+       {"--store", "--flush-log", "--screen", "--lang", "--seed", "--trace", "--trace-all",
+        "--check-content", "--content", "--ads", "--analytics", "--clock", "SCRIPT"})
     EXPECT_NE(p.out.find(option), std::string::npos) << option;
   EXPECT_TRUE(p.err.empty());
 }

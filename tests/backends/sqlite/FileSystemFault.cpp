@@ -9,6 +9,7 @@ namespace {
 struct WrappedFile {
   sqlite3_file base;
   sqlite3_file* real;
+  FileSystemFault* fault;
 };
 
 sqlite3_file* Real(sqlite3_file* file) {
@@ -20,9 +21,6 @@ int Close(sqlite3_file* f) {
 }
 int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
   return Real(f)->pMethods->xRead(Real(f), data, amount, offset);
-}
-int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-  return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
   return Real(f)->pMethods->xTruncate(Real(f), size);
@@ -55,6 +53,9 @@ int ShmMapFails(sqlite3_file*, int, int, int, void volatile** out) {
   *out = nullptr;
   return SQLITE_IOERR_SHMMAP;
 }
+int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+  return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
+}
 int ShmLock(sqlite3_file* f, int offset, int count, int flags) {
   return Real(f)->pMethods->xShmLock(Real(f), offset, count, flags);
 }
@@ -76,11 +77,12 @@ FileSystemFault::FileSystemFault(Kind kind) : real_(sqlite3_vfs_find(nullptr)) {
   vfs_.xOpen = &FileSystemFault::Open;
   vfs_.pNext = nullptr;
 
-  // Version 1 has no shared memory at all; version 2 has it, and here it fails when mapped.
+  // Version 1 has no shared memory at all; version 2 has it (failing when mapped, for
+  // SharedMemoryFails).
   methods_.iVersion = kind == Kind::NoSharedMemory ? 1 : 2;
   methods_.xClose = Close;
   methods_.xRead = Read;
-  methods_.xWrite = Write;
+  methods_.xWrite = &FileSystemFault::Write;
   methods_.xTruncate = Truncate;
   methods_.xSync = Sync;
   methods_.xFileSize = FileSize;
@@ -90,8 +92,8 @@ FileSystemFault::FileSystemFault(Kind kind) : real_(sqlite3_vfs_find(nullptr)) {
   methods_.xFileControl = FileControl;
   methods_.xSectorSize = SectorSize;
   methods_.xDeviceCharacteristics = DeviceCharacteristics;
-  if (kind == Kind::SharedMemoryFails) {
-    methods_.xShmMap = ShmMapFails;
+  if (kind != Kind::NoSharedMemory) {
+    methods_.xShmMap = kind == Kind::SharedMemoryFails ? ShmMapFails : ShmMap;
     methods_.xShmLock = ShmLock;
     methods_.xShmBarrier = ShmBarrier;
     methods_.xShmUnmap = ShmUnmap;
@@ -111,9 +113,22 @@ int FileSystemFault::Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file
   auto* self = static_cast<FileSystemFault*>(vfs->pAppData);
   auto* wrapped = reinterpret_cast<WrappedFile*>(file);
   wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+  wrapped->fault = self;
   const int result = self->real_->xOpen(self->real_, name, wrapped->real, flags, outFlags);
   wrapped->base.pMethods = wrapped->real->pMethods != nullptr ? &self->methods_ : nullptr;
   return result;
+}
+
+int FileSystemFault::Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+  FileSystemFault& self = *reinterpret_cast<WrappedFile*>(file)->fault;
+  if (self.budget_) {
+    if (amount > *self.budget_) {
+      ++self.refused_;
+      return SQLITE_FULL;
+    }
+    *self.budget_ -= amount;
+  }
+  return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
 }
 
 }  // namespace backends::testing_support

@@ -1,7 +1,6 @@
 #include "backends/sqlite/SaveFile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "backends/sqlite/SqliteStore.h"
 #include "tests/backends/sqlite/FileSystemFault.h"
+#include "tests/backends/sqlite/ReadOnlyPath.h"
 #include "tests/engine/store/ScratchDirectory.h"
 
 namespace backends {
@@ -42,37 +42,6 @@ void SaveProgress(const fs::path& file) {
   store->Flush();
 }
 
-// Takes away write permission for its lifetime. Permissions do not bind the superuser, so a test
-// run as root also gives up its rights for that time (to an unprivileged user and group), as a
-// player's process would not have them.
-class ReadOnly {
- public:
-  explicit ReadOnly(fs::path path) : path_(std::move(path)) {
-    fs::permissions(path_,
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    if (geteuid() == 0) {
-      EXPECT_EQ(setegid(kNobody), 0);
-      EXPECT_EQ(seteuid(kNobody), 0);
-      dropped_ = true;
-    }
-  }
-  ~ReadOnly() {
-    if (dropped_) {
-      EXPECT_EQ(seteuid(0), 0);
-      EXPECT_EQ(setegid(0), 0);
-    }
-    fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
-  }
-  ReadOnly(const ReadOnly&) = delete;
-  ReadOnly& operator=(const ReadOnly&) = delete;
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  fs::path path_;
-  bool dropped_ = false;
-};
-
 struct Unwritable {
   const char* name;
   bool savedBefore;
@@ -96,7 +65,7 @@ TEST_P(SaveFileUnwritable, PlaysOnACopyInMemoryAndSaysProgressWillNotBeKept) {
 
   SaveFile opened;
   {
-    ReadOnly guard(c.folder ? folder : file);
+    testing_support::ReadOnlyPath guard(c.folder ? folder : file);
     opened = OpenSaveFile(file);
     ASSERT_NE(opened.store, nullptr);
     EXPECT_FALSE(opened.keepsProgress);

@@ -126,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "INSERT INTO kv VALUES('a', 1);",
                         true);
                }},
+        Damage{"AnotherProgramsTablesWithoutKv",
+               [](const auto& file) {
+                 RunRaw(file,
+                        "CREATE TABLE scores(name TEXT, points INTEGER);"
+                        "INSERT INTO scores VALUES('someone', 12);");
+               }},
         Damage{"KvWithAnExtraColumn",
                [](const auto& file) {
                  RunRaw(file,

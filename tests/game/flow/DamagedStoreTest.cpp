@@ -46,7 +46,7 @@ TEST(DamagedStore, IsSetAsideAndTheGameStartsAsOnAFirstStart) {
   EXPECT_EQ(ReadBytes(moved.front()), kGarbage);
 
   {
-    GameInstance game(LaunchOptions{ESCAPE_CONTENT_DIR, {}, 1}, handle.store());
+    GameInstance game(LaunchOptions{ESCAPE_SLICE_CONTENT_DIR, {}, 1}, handle.store());
     for (int frame = 0; frame < 240; ++frame) game.Frame(GameInstance::kFrameTime);
     ASSERT_EQ(game.world().sceneName(), "title");
     EXPECT_EQ(handle.store().Keys(), (std::vector<std::string>{"NekoDial", "VersionNo"}));
@@ -74,7 +74,7 @@ TEST(DamagedStore, PlayerSaysSoOnStandardErrorAndPlaysOn) {
       "expect store VersionNo 1\n");
   std::ostringstream out;
   std::ostringstream err;
-  const int code = headless::RunHeadless(3, argv, script, out, err, ESCAPE_CONTENT_DIR);
+  const int code = headless::RunHeadless(3, argv, script, out, err, ESCAPE_SLICE_CONTENT_DIR);
   EXPECT_EQ(code, headless::kExitOk) << err.str();
   ASSERT_EQ(SetAside(dir).size(), 1u);
   EXPECT_NE(err.str().find(SetAside(dir).front().string()), std::string::npos) << err.str();

@@ -22,6 +22,9 @@ GameDriver::GameDriver(DriverOptions options) {
   launch_.device.developmentBuild = options.developmentBuild;
   launch_.device.developerSwitch = options.developerSwitch;
   launch_.seed = options.seed;
+  launch_.registerMore = options.registerMore;
+  launch_.ads = options.ads;
+  launch_.analytics = options.analytics;
   Launch();
 }
 

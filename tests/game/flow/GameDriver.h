@@ -22,13 +22,16 @@ class World;
 namespace game::test {
 
 struct DriverOptions {
-  std::filesystem::path content = ESCAPE_CONTENT_DIR;
+  std::filesystem::path content = ESCAPE_SLICE_CONTENT_DIR;
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::string language = "en";
   std::uint64_t seed = 1;
   bool developmentBuild = false;
   bool developerSwitch = false;
+  std::function<void(engine::ComponentRegistry&)> registerMore;
+  std::shared_ptr<engine::AdNetwork> ads;
+  std::shared_ptr<engine::Analytics> analytics;
 };
 
 // One message as the world handed it on (or dropped it).

@@ -21,7 +21,7 @@ inline const std::string kRightButton = "UICanvas/Game/GameButtonGroup/MoveButto
 inline const std::string kBackButton = "UICanvas/Game/GameButtonGroup/MoveButtons/BackButton";
 inline const std::string kScreenLayers = "UICanvas/PanelWall/ScreenLayers";
 
-// A new game on the real content, settled on screen 100.
+// A new game on the first slice's shop, settled on screen 100.
 class InPlay : public ::testing::Test {
  protected:
   explicit InPlay(DriverOptions options = {}) : game(std::move(options)) {}

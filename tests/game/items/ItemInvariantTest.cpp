@@ -5,6 +5,7 @@
 
 #include "game/core/GameState.h"
 #include "game/items/ItemMessages.h"
+#include "tests/game/items/ItemBarInvariants.h"
 #include "tests/game/items/ItemPlay.h"
 
 namespace game {
@@ -99,40 +100,10 @@ class ItemInvariants : public ItemPlay {
     for (ItemCell* cell : Bar().Cells()) ASSERT_FALSE(cell->FrameShown());
   }
 
-  // Everything the bar promises, after every step.
+  // Everything the bar promises, after every step, and the store keeps up with it.
   void Check(const std::string& step) {
     const GameState& gs = State();
-    int selected = 0, zoomed = 0;
-    for (int s : gs.itemInfo) {
-      selected += s == State::SELECT_ITEM;
-      zoomed += s == State::ZOOM_ITEM;
-    }
-    ASSERT_LE(selected, 1) << step;
-    ASSERT_LE(zoomed, 1) << step;
-
-    std::array<int, Const::kItemInfoCount> slotsOf{};
-    for (int v : gs.itemTBL) {
-      if (v == Const::kEmptySlot) continue;
-      ASSERT_TRUE(v >= 0 && v < Const::kItemCount) << step;
-      ++slotsOf[static_cast<std::size_t>(v)];
-    }
-    for (int item = 0; item < Const::kItemInfoCount; ++item) {
-      const int s = gs.itemInfo[static_cast<std::size_t>(item)];
-      const bool carried = s == State::GET_ITEM || s == State::SELECT_ITEM || s == State::ZOOM_ITEM;
-      ASSERT_EQ(slotsOf[static_cast<std::size_t>(item)], carried ? 1 : 0)
-          << "item " << item << " in state " << s << " after " << step;
-    }
-    ASSERT_EQ(Cells(), Slots()) << step;
-    for (ItemCell* cell : Bar().Cells()) {
-      const int s = gs.itemInfo[static_cast<std::size_t>(cell->m_ItemNo)];
-      if (cell->FrameShown()) {
-        ASSERT_TRUE(s == State::SELECT_ITEM || s == State::ZOOM_ITEM) << cell->m_ItemNo << step;
-      }
-      if (s == State::SELECT_ITEM) {
-        ASSERT_TRUE(cell->FrameShown()) << cell->m_ItemNo << step;
-      }
-    }
-
+    ASSERT_TRUE(test::ItemBarHolds(gs, Bar())) << step;
     ASSERT_EQ(game.store().GetString(Const::StoreKey::ItemInfo), EncodeDigits(gs.itemInfo)) << step;
     for (std::size_t slot = 0; slot < gs.itemTBL.size(); ++slot)
       ASSERT_EQ(game.store().GetInt(Const::StoreKey::Item[slot], Const::kEmptySlot),

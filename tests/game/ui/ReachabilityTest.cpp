@@ -19,7 +19,7 @@ namespace {
 std::vector<int> AllScreens() {
   std::vector<int> screens;
   const std::filesystem::path folder =
-      std::filesystem::path(ESCAPE_CONTENT_DIR) / "templates/Screen";
+      std::filesystem::path(ESCAPE_SLICE_CONTENT_DIR) / "templates/Screen";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string stem = entry.path().stem().string();
     if (stem.starts_with("Screen")) screens.push_back(std::stoi(stem.substr(6)));

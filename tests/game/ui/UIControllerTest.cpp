@@ -95,12 +95,19 @@ TEST_F(UIShell, CinemaHidesTheMenuAndLocksUntilItEnds) {
 
 TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
   const std::vector<std::pair<const char*, const char*>> openers = {
-      {"DispHintBoard", "Board/HintBoard"},
-      {"DispAnswerBoard", "Board/AnswerBoard"},
-      {"DispWatchAdsBoard", "Board/WatchAdsBoard"},
-      {"DispWatchAdsAnswerBoard", "Board/WatchAdsAnswerBoard"},
-      {"DispErrorAdsBoard", "Board/ErrorAdsBoard"},
+      {"DispHintBoard", "Board/MissingHintBoard"},
+      {"DispAnswerBoard", "Board/MissingAnswerBoard"},
+      {"DispWatchAdsBoard", "Board/MissingWatchAdsBoard"},
+      {"DispWatchAdsAnswerBoard", "Board/MissingWatchAdsAnswerBoard"},
+      {"DispErrorAdsBoard", "Board/MissingErrorAdsBoard"},
   };
+  // Every board is in the room's content: these openers are pointed at templates it lacks.
+  auto* ui = game.world().FindWithTag("UIController")->GetComponent<UIController>();
+  ui->m_HintBoard = "Board/MissingHintBoard";
+  ui->m_AnswerBoard = "Board/MissingAnswerBoard";
+  ui->m_WatchAdsBoard = "Board/MissingWatchAdsBoard";
+  ui->m_WatchAdsAnswerBoard = "Board/MissingWatchAdsAnswerBoard";
+  ui->m_ErrorAdsBoard = "Board/MissingErrorAdsBoard";
   const GameState before = State();
   game.ClearLog();
   for (const auto& [message, board] : openers) {
@@ -109,7 +116,6 @@ TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
   }
   game.Frames(2);
 
-  // The zoom boards are in the room's content; a missing one is shown on the item fixture.
   ASSERT_EQ(game.log().size(), openers.size());
   for (const auto& [message, board] : openers) {
     const auto& log = game.log();

@@ -1,0 +1,190 @@
+#include "apps/desktop/DesktopApp.h"
+
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "apps/desktop/DesktopOptions.h"
+#include "apps/desktop/KeyControls.h"
+#include "apps/desktop/ScriptPlayback.h"
+#include "apps/headless/ExitCode.h"
+#include "apps/headless/GameSession.h"
+#include "apps/headless/StoreHandle.h"
+#include "backends/gles/GlesRenderer.h"
+#include "backends/gles/Screenshot.h"
+#include "backends/glfw/GlfwWindow.h"
+#include "backends/openal/OpenAlDevice.h"
+#include "backends/sqlite/SqliteStore.h"
+#include "engine/time/FixedStep.h"
+#include "engine/time/FrameTimer.h"
+#include "engine/ui/PointerDrag.h"
+#include "engine/ui/TapGesture.h"
+#include "game/core/GameInstance.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kProgram = "escape";
+
+std::filesystem::path DefaultStore() {
+  const std::filesystem::path path = backends::SqliteStore::DefaultPath("escape");
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  return path;
+}
+
+std::int64_t FramesFor(double seconds) {
+  return static_cast<std::int64_t>(std::llround(seconds / game::GameInstance::kFrameTime));
+}
+
+}  // namespace
+
+int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               const std::filesystem::path& defaultContentDir) {
+  const DesktopOptionsOutcome parsed = ParseDesktopOptions(argc, argv, defaultContentDir, out, err);
+  if (!parsed.options) return parsed.exitCode;
+  const DesktopOptions& options = *parsed.options;
+
+  std::optional<headless::Script> script;
+  if (options.playScript) {
+    std::ifstream file(*options.playScript);
+    if (!file) {
+      err << kProgram << ": cannot read the script " << options.playScript->string() << '\n';
+      return headless::kExitUsageError;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    script = headless::ParseScript(text.str());
+    if (!script->errors.empty()) {
+      for (const auto& e : script->errors)
+        err << options.playScript->string() << ':' << e.line << ": " << e.message << '\n';
+      return headless::kExitUsageError;
+    }
+  }
+
+  std::string why;
+  auto window =
+      backends::glfw::GlfwWindow::Open({options.window.width, options.window.height,
+                                        "Escape from the Jeweller's Mine", !options.hidden},
+                                       why);
+  if (!window) {
+    err << kProgram << ": cannot open the game's window: " << why << '\n';
+    return headless::kExitUsageError;
+  }
+  engine::Log drawLog;
+  drawLog.SetSink([&err](engine::LogLevel, std::string_view text) { err << text << '\n'; });
+  std::unique_ptr<backends::gles::GlesRenderer> renderer;
+  try {
+    renderer = std::make_unique<backends::gles::GlesRenderer>(options.contentDir, drawLog);
+  } catch (const std::exception& e) {
+    err << kProgram << ": cannot draw with " << window->Version() << ": " << e.what() << '\n';
+    return headless::kExitUsageError;
+  }
+
+  // Sound through the default output device; without one the game plays silently, saying so once.
+  backends::AudioOutput sound = backends::OpenAudioDevice();
+  if (!sound.notice.empty()) err << sound.notice << '\n';
+
+  headless::StoreHandle store =
+      headless::StoreHandle::OnFile(options.storeFile ? *options.storeFile : DefaultStore());
+  glm::ivec2 size = window->FramebufferSize();
+  game::LaunchOptions launch;
+  launch.contentDir = options.contentDir;
+  launch.device.screenWidth = size.x;
+  launch.device.screenHeight = size.y;
+  launch.device.systemLanguage = options.language;
+  launch.seed = options.seed;
+  launch.audioDevice = sound.device.get();
+  headless::GameSession session(launch, store, headless::TraceMode::Off, out, err);
+  std::optional<ScriptPlayback> playback;
+  if (script) playback.emplace(session, std::move(*script), out);
+
+  engine::RealFrameTimer timer;
+  engine::FixedStep step;
+  engine::TapGesture gesture;
+  engine::PointerDrag drag;
+  bool dragging = false;
+  std::size_t nextShot = 0;
+  std::int64_t frames = 0;
+  bool reported = false;
+  while (!window->ShouldClose()) {
+    window->PollEvents();
+    engine::World& world = session.world();
+    // The screen follows the window: drawing and hit-testing use its current size.
+    size = window->FramebufferSize();
+    if (size.x > 0 && size.y > 0) {
+      world.device().screenWidth = size.x;
+      world.device().screenHeight = size.y;
+    }
+    backends::glfw::InputEvent event;
+    while (window->PopEvent(event)) {
+      using Kind = backends::glfw::InputEvent::Kind;
+      using Key = backends::glfw::Key;
+      // A press on a slider drags it; anything else is a tap when it is released.
+      if (event.kind == Kind::Press) {
+        dragging = drag.Down(world, event.pixel);
+        if (!dragging) gesture.Press(world, event.pixel);
+      } else if (event.kind == Kind::Move) {
+        if (dragging) drag.Move(world, event.pixel);
+      } else if (event.kind == Kind::Release) {
+        if (dragging)
+          drag.Up(world, event.pixel);
+        else
+          gesture.Release(world, event.pixel);
+        dragging = false;
+      } else if (event.key == Key::FullScreen) {
+        window->ToggleFullScreen();
+      } else {
+        const GameKey key = event.key == Key::Escape  ? GameKey::Menu
+                            : event.key == Key::Left  ? GameKey::Left
+                            : event.key == Key::Right ? GameKey::Right
+                                                      : GameKey::Back;
+        PressKey(world, key);
+      }
+    }
+
+    // With screenshots to take, the game runs frame for frame with the pictures' times, however
+    // slow the drawing; otherwise it follows real time.
+    const double dt = timer.NextFrameSeconds();
+    int run = options.screenshots.empty() ? step.Advance(dt) : 1;
+    bool shoot = false;
+    for (; run > 0; --run) {
+      if (playback)
+        playback->StepFrame();
+      else
+        session.RunFrames(1);
+      ++frames;
+      if (nextShot < options.screenshots.size() &&
+          frames >= FramesFor(options.screenshots[nextShot].afterSeconds)) {
+        shoot = true;
+        break;
+      }
+    }
+    if (playback && playback->failure() && !reported) {
+      const auto& f = *playback->failure();
+      err << options.playScript->string() << ':' << f.line << ": " << f.command << ": " << f.reason
+          << '\n';
+      reported = true;
+    }
+    if (size.x <= 0 || size.y <= 0) {  // minimised
+      window->SwapBuffers();
+      continue;
+    }
+    renderer->Draw(session.world(), size.x, size.y);
+    while (shoot && nextShot < options.screenshots.size() &&
+           frames >= FramesFor(options.screenshots[nextShot].afterSeconds)) {
+      const auto& shot = options.screenshots[nextShot++];
+      const std::string failure = backends::gles::WriteScreenshot(shot.file, size.x, size.y);
+      if (!failure.empty()) err << kProgram << ": " << failure << '\n';
+    }
+    if (!options.screenshots.empty() && nextShot == options.screenshots.size()) break;
+    window->SwapBuffers();
+  }
+  return playback && playback->failure() ? headless::kExitFailed : headless::kExitOk;
+}
+
+}  // namespace desktop

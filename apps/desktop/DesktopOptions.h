@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/headless/PlayerOptions.h"
+
+namespace desktop {
+
+// A picture of the window to write once the game has run for `afterSeconds` (game time, in
+// whole frames of 1/60 s, so that the same run gives the same picture however fast the machine).
+struct ScreenshotRequest {
+  std::filesystem::path file;
+  double afterSeconds = 0.0;
+};
+
+struct DesktopOptions {
+  headless::ScreenSize window{540, 960};
+  std::optional<std::filesystem::path> storeFile;  // the user's data folder when absent
+  std::string language = "en";
+  std::uint64_t seed = 1;
+  std::filesystem::path contentDir;
+  std::vector<ScreenshotRequest> screenshots;  // in time order; the program ends after the last
+  std::optional<std::filesystem::path> playScript;
+  bool hidden = false;  // no window on the desktop (screenshots from a test, measurements)
+};
+
+struct DesktopOptionsOutcome {
+  std::optional<DesktopOptions> options;
+  int exitCode = 0;
+};
+
+// The options, or the exit code to end with at once: 0 after --help, 2 for a usage error (the
+// message is already written to `err`).
+DesktopOptionsOutcome ParseDesktopOptions(int argc, const char* const* argv,
+                                          const std::filesystem::path& defaultContentDir,
+                                          std::ostream& out, std::ostream& err);
+
+}  // namespace desktop

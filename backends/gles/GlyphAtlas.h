@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "backends/gles/GlHeaders.h"
+#include "engine/core/Log.h"
+
+namespace backends::gles {
+
+// One character ready to draw: where it sits in the atlas and how it stands on the line.
+struct Glyph {
+  glm::vec2 uvMin{0.0f};
+  glm::vec2 uvMax{0.0f};
+  glm::vec2 size{0.0f};     // pixels
+  glm::vec2 bearing{0.0f};  // from the pen to the top left corner, pixels, y down
+  float advance = 0.0f;     // pixels
+};
+
+// Characters rendered by FreeType from the game's bundled font into one alpha texture, each
+// character at each pixel size once. Without a readable font every character is drawn as a
+// hollow box of its size (logged once), so that text still shows where it stands.
+class GlyphAtlas {
+ public:
+  GlyphAtlas(const std::filesystem::path& fontFolder, engine::Log& log);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  const Glyph& Get(char32_t c, int pixelSize);
+  // The distance between two lines at that size, pixels.
+  float LineHeight(int pixelSize) const { return static_cast<float>(pixelSize) * 1.25f; }
+  // From the top of a line to its base line, pixels.
+  float Ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 0.95f; }
+  GLuint texture() const { return texture_; }
+  bool hasFont() const { return face_ != nullptr; }
+  // Called before a full atlas starts again, so that text already queued is drawn first.
+  void SetBeforeClear(std::function<void()> call) { beforeClear_ = std::move(call); }
+
+ private:
+  struct FaceDeleter;
+  Glyph Render(char32_t c, int pixelSize);
+  Glyph Place(int width, int height, const unsigned char* alpha, int pitch);
+  void Clear();
+
+  engine::Log& log_;
+  void* library_ = nullptr;  // FT_Library
+  void* face_ = nullptr;     // FT_Face
+  GLuint texture_ = 0;
+  int side_ = 2048;
+  int penX_ = 1, penY_ = 1, rowHeight_ = 0;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::function<void()> beforeClear_;
+};
+
+}  // namespace backends::gles

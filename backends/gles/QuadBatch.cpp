@@ -1,0 +1,136 @@
+#include "backends/gles/QuadBatch.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace backends::gles {
+
+namespace {
+
+constexpr std::size_t kMaxQuads = 16384;  // 16-bit indices reach 65536 vertices
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_Position;
+layout(location = 1) in vec2 a_Uv;
+layout(location = 2) in vec4 a_Color;
+uniform vec2 u_Screen;
+out vec2 v_Uv;
+out vec4 v_Color;
+void main() {
+  v_Uv = a_Uv;
+  v_Color = a_Color;
+  vec2 ndc = a_Position / u_Screen * 2.0 - 1.0;
+  gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_Uv;
+in vec4 v_Color;
+uniform sampler2D u_Texture;
+uniform bool u_AlphaOnly;
+out vec4 o_Color;
+void main() {
+  vec4 t = texture(u_Texture, v_Uv);
+  o_Color = u_AlphaOnly ? vec4(v_Color.rgb, v_Color.a * t.r) : v_Color * t;
+}
+)";
+
+}  // namespace
+
+QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
+  screen_ = program_.Uniform("u_Screen");
+  alphaOnly_ = program_.Uniform("u_AlphaOnly");
+  sampler_ = program_.Uniform("u_Texture");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
+  std::vector<std::uint16_t> indices;
+  indices.reserve(kMaxQuads * 6);
+  for (std::size_t q = 0; q < kMaxQuads; ++q) {
+    const auto v = static_cast<std::uint16_t>(q * 4);
+    indices.insert(indices.end(),
+                   {v, static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 2), v,
+                    static_cast<std::uint16_t>(v + 2), static_cast<std::uint16_t>(v + 3)});
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindVertexArray(0);
+}
+
+QuadBatch::~QuadBatch() {
+  glDeleteBuffers(1, &ibo_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void QuadBatch::Begin(int width, int height) {
+  size_ = glm::vec2(static_cast<float>(width), static_cast<float>(height));
+  vertices_.clear();
+  texture_ = 0;
+  drawCalls_ = 0;
+  clip_ = false;
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void QuadBatch::Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
+                    const std::array<glm::vec2, 4>& uvs, const engine::Color& color) {
+  if (color.a <= 0.0f) return;
+  if (!vertices_.empty() && (texture != texture_ || alphaTexture != alphaTexture_)) Flush();
+  if (vertices_.size() >= kMaxQuads * 4) Flush();
+  texture_ = texture;
+  alphaTexture_ = alphaTexture;
+  const glm::vec4 c(color.r, color.g, color.b, color.a);
+  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], c});
+}
+
+void QuadBatch::SetClip(bool clip, glm::ivec2 min, glm::ivec2 max) {
+  if (clip == clip_ && (!clip || (min == clipMin_ && max == clipMax_))) return;
+  Flush();
+  clip_ = clip;
+  clipMin_ = min;
+  clipMax_ = max;
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  // The scissor box counts rows from the bottom.
+  const glm::ivec2 size = glm::max(max - min, glm::ivec2(0));
+  glScissor(min.x, static_cast<GLint>(size_.y) - max.y, size.x, size.y);
+}
+
+void QuadBatch::Flush() {
+  if (vertices_.empty()) return;
+  program_.Use();
+  glUniform2f(screen_, size_.x, size_.y);
+  glUniform1i(alphaOnly_, alphaTexture_ ? 1 : 0);
+  glUniform1i(sampler_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                  vertices_.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                 nullptr);
+  glBindVertexArray(0);
+  ++drawCalls_;
+  vertices_.clear();
+}
+
+}  // namespace backends::gles

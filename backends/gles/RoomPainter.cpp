@@ -1,0 +1,258 @@
+#include "backends/gles/RoomPainter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Material.h"
+
+namespace backends::gles {
+
+namespace {
+
+constexpr int kMaxDirectional = 2;
+constexpr int kMaxPoint = 8;
+
+// Light is worked out at the vertices and blended across each triangle: on a software
+// renderer a fragment's work is what a frame costs, and the shapes are finely enough divided
+// (Primitive meshes split their faces) for a lamp's pool of light to show.
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_Uv;
+layout(location = 3) in vec4 i_Model0;
+layout(location = 4) in vec4 i_Model1;
+layout(location = 5) in vec4 i_Model2;
+layout(location = 6) in vec4 i_Model3;
+layout(location = 7) in vec3 i_Normal0;
+layout(location = 8) in vec3 i_Normal1;
+layout(location = 9) in vec3 i_Normal2;
+layout(location = 10) in vec4 i_Color;
+layout(location = 11) in vec3 i_Emission;
+uniform mat4 u_ViewProjection;
+uniform vec3 u_Ambient;
+uniform int u_DirectionalCount;
+uniform vec3 u_DirectionalTo[2];
+uniform vec3 u_DirectionalColor[2];
+uniform int u_PointCount;
+uniform vec3 u_PointPosition[8];
+uniform vec3 u_PointColor[8];
+uniform float u_PointRange[8];
+out vec2 v_Uv;
+out vec4 v_Color;
+out vec3 v_Light;
+out vec3 v_Emission;
+void main() {
+  vec4 world = mat4(i_Model0, i_Model1, i_Model2, i_Model3) * vec4(a_Position, 1.0);
+  vec3 n = normalize(mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal);
+  vec3 light = u_Ambient;
+  for (int i = 0; i < u_DirectionalCount; ++i)
+    light += u_DirectionalColor[i] * max(dot(n, -u_DirectionalTo[i]), 0.0);
+  for (int i = 0; i < u_PointCount; ++i) {
+    vec3 d = u_PointPosition[i] - world.xyz;
+    float dist = length(d);
+    float f = clamp(1.0 - dist / u_PointRange[i], 0.0, 1.0);
+    light += u_PointColor[i] * (f * f) * max(dot(n, d / max(dist, 1e-4)), 0.0);
+  }
+  v_Light = light;
+  v_Uv = a_Uv;
+  v_Color = i_Color;
+  v_Emission = i_Emission;
+  gl_Position = u_ViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_Uv;
+in vec4 v_Color;
+in vec3 v_Light;
+in vec3 v_Emission;
+uniform sampler2D u_Texture;
+uniform bool u_Textured;
+out vec4 o_Color;
+void main() {
+  vec4 base = u_Textured ? v_Color * texture(u_Texture, v_Uv) : v_Color;
+  o_Color = vec4(base.rgb * v_Light + v_Emission, base.a);
+}
+)";
+
+int ShapeIndex(engine::Primitive p) {
+  return static_cast<int>(p);
+}
+
+}  // namespace
+
+RoomPainter::RoomPainter(TextureCache& textures)
+    : textures_(textures), program_(kVertex, kFragment) {
+  textured_ = program_.Uniform("u_Textured");
+  glGenBuffers(1, &instances_);
+  for (int s = 0; s < static_cast<int>(shapes_.size()); ++s) {
+    const engine::MeshData mesh = engine::BuildPrimitive(static_cast<engine::Primitive>(s));
+    ShapeBuffers& b = shapes_[static_cast<std::size_t>(s)];
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ibo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(engine::MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    b.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    const auto stride = static_cast<GLsizei>(sizeof(engine::MeshVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(engine::MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(engine::MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(engine::MeshVertex, uv)));
+    // The per-instance attributes read from the one instance buffer.
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    const auto istride = static_cast<GLsizei>(sizeof(Instance));
+    struct Attr {
+      GLuint location;
+      GLint size;
+      std::size_t offset;
+    };
+    const Attr attrs[] = {
+        {3, 4, offsetof(Instance, model)},      {4, 4, offsetof(Instance, model) + 16},
+        {5, 4, offsetof(Instance, model) + 32}, {6, 4, offsetof(Instance, model) + 48},
+        {7, 3, offsetof(Instance, normal0)},    {8, 3, offsetof(Instance, normal1)},
+        {9, 3, offsetof(Instance, normal2)},    {10, 4, offsetof(Instance, color)},
+        {11, 3, offsetof(Instance, emission)},
+    };
+    for (const Attr& a : attrs) {
+      glEnableVertexAttribArray(a.location);
+      glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, istride,
+                            reinterpret_cast<void*>(a.offset));
+      glVertexAttribDivisor(a.location, 1);
+    }
+    glBindVertexArray(0);
+  }
+}
+
+RoomPainter::~RoomPainter() {
+  for (ShapeBuffers& b : shapes_) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteBuffers(1, &b.ibo);
+    glDeleteVertexArrays(1, &b.vao);
+  }
+  glDeleteBuffers(1, &instances_);
+}
+
+void RoomPainter::Draw(engine::RoomView& view) {
+  drawCalls_ = 0;
+  if (!view.camera) return;
+  program_.Use();
+  const glm::mat4 vp = view.projection * view.view;
+  glUniformMatrix4fv(program_.Uniform("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform1i(program_.Uniform("u_Texture"), 0);
+  glUniform3fv(program_.Uniform("u_Ambient"), 1, glm::value_ptr(view.ambient));
+  std::vector<glm::vec3> dirTo, dirColor, pointPos, pointColor;
+  std::vector<float> pointRange;
+  for (const engine::LightItem& l : view.lights) {
+    if (l.type == engine::LightType::Directional && dirTo.size() < kMaxDirectional) {
+      dirTo.push_back(l.direction);
+      dirColor.push_back(l.color);
+    } else if (l.type == engine::LightType::Point && pointPos.size() < kMaxPoint) {
+      pointPos.push_back(l.position);
+      pointColor.push_back(l.color);
+      pointRange.push_back(std::max(l.range, 1e-3f));
+    }
+  }
+  glUniform1i(program_.Uniform("u_DirectionalCount"), static_cast<GLint>(dirTo.size()));
+  if (!dirTo.empty()) {
+    glUniform3fv(program_.Uniform("u_DirectionalTo"), static_cast<GLsizei>(dirTo.size()),
+                 glm::value_ptr(dirTo[0]));
+    glUniform3fv(program_.Uniform("u_DirectionalColor"), static_cast<GLsizei>(dirTo.size()),
+                 glm::value_ptr(dirColor[0]));
+  }
+  glUniform1i(program_.Uniform("u_PointCount"), static_cast<GLint>(pointPos.size()));
+  if (!pointPos.empty()) {
+    const auto n = static_cast<GLsizei>(pointPos.size());
+    glUniform3fv(program_.Uniform("u_PointPosition"), n, glm::value_ptr(pointPos[0]));
+    glUniform3fv(program_.Uniform("u_PointColor"), n, glm::value_ptr(pointColor[0]));
+    glUniform1fv(program_.Uniform("u_PointRange"), n, pointRange.data());
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // The view mirrors the room's left-handed frame, so outward faces wind clockwise on screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+
+  // Opaque: grouped by shape and picture, nearest first inside each group.
+  auto& opaque = view.opaque;
+  std::sort(opaque.begin(), opaque.end(),
+            [](const engine::MeshDrawItem& a, const engine::MeshDrawItem& b) {
+              if (a.shape != b.shape) return a.shape < b.shape;
+              if (a.material->texture != b.material->texture)
+                return a.material->texture < b.material->texture;
+              return a.depth < b.depth;
+            });
+  const auto sameRun = [](const engine::MeshDrawItem& a, const engine::MeshDrawItem& b) {
+    return a.shape == b.shape && a.material->texture == b.material->texture;
+  };
+  for (std::size_t i = 0; i < opaque.size();) {
+    std::size_t j = i + 1;
+    while (j < opaque.size() && sameRun(opaque[i], opaque[j])) ++j;
+    DrawRun(opaque, i, j);
+    i = j;
+  }
+  // See-through: in the given back-to-front order, consecutive ones of a kind in one call.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  const auto& transparent = view.transparent;
+  for (std::size_t i = 0; i < transparent.size();) {
+    std::size_t j = i + 1;
+    while (j < transparent.size() && sameRun(transparent[i], transparent[j])) ++j;
+    DrawRun(transparent, i, j);
+    i = j;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::size_t begin,
+                          std::size_t end) {
+  scratch_.clear();
+  for (std::size_t i = begin; i < end; ++i) {
+    const engine::MeshDrawItem& item = items[i];
+    const engine::Material& m = *item.material;
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    const float alpha = m.color.a * m.Visibility();
+    scratch_.push_back({item.model, normal[0], normal[1], normal[2],
+                        glm::vec4(m.color.r, m.color.g, m.color.b, alpha),
+                        glm::vec3(m.emission.r, m.emission.g, m.emission.b)});
+  }
+  const std::string& picture = items[begin].material->texture;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, picture.empty() ? textures_.White().id : textures_.Get(picture).id);
+  // Plain colours skip the picture's lookup, the dearest part of a fragment's work.
+  glUniform1i(textured_, picture.empty() ? 0 : 1);
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)),
+               scratch_.data(), GL_STREAM_DRAW);
+  const ShapeBuffers& b = shapes_[static_cast<std::size_t>(ShapeIndex(items[begin].shape))];
+  glBindVertexArray(b.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                          static_cast<GLsizei>(scratch_.size()));
+  ++drawCalls_;
+}
+
+}  // namespace backends::gles

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "backends/gles/GlHeaders.h"
+#include "backends/gles/ShaderProgram.h"
+#include "backends/gles/TextureCache.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RoomView.h"
+
+namespace backends::gles {
+
+// Draws the room: every shape kind is uploaded once, and the shapes of a frame are drawn as
+// instances, one call per run of the same kind and picture (colour, glow and placement travel
+// with each instance). The opaque shapes go first, nearest first within a call so that the depth
+// test spares the hidden pixels; the see-through ones follow from back to front, blended.
+class RoomPainter {
+ public:
+  explicit RoomPainter(TextureCache& textures);
+  ~RoomPainter();
+  RoomPainter(const RoomPainter&) = delete;
+  RoomPainter& operator=(const RoomPainter&) = delete;
+
+  void Draw(engine::RoomView& view);
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  struct Instance {
+    glm::mat4 model;
+    glm::vec3 normal0, normal1, normal2;
+    glm::vec4 color;
+    glm::vec3 emission;
+  };
+  struct ShapeBuffers {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+  };
+  void DrawRun(const std::vector<engine::MeshDrawItem>& items, std::size_t begin, std::size_t end);
+
+  TextureCache& textures_;
+  ShaderProgram program_;
+  GLint textured_ = -1;
+  GLuint instances_ = 0;
+  std::array<ShapeBuffers, 6> shapes_{};
+  std::vector<Instance> scratch_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace backends::gles

@@ -1,0 +1,79 @@
+#include "backends/gles/TextureCache.h"
+
+#include <stb_image.h>
+
+#include <vector>
+
+namespace backends::gles {
+
+Texture MakeTexture(int width, int height, const unsigned char* rgba, bool smooth) {
+  Texture t;
+  t.width = width;
+  t.height = height;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return t;
+}
+
+TextureCache::TextureCache(std::filesystem::path folder, engine::Log& log)
+    : folder_(std::move(folder)), log_(log) {
+  const unsigned char white[4] = {255, 255, 255, 255};
+  white_ = MakeTexture(1, 1, white, false);
+  // Magenta and dark grey squares: no picture of the game looks like this.
+  constexpr int kSide = 8;
+  std::vector<unsigned char> checker(kSide * kSide * 4);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      unsigned char* p = &checker[static_cast<std::size_t>((y * kSide + x) * 4)];
+      const bool light = ((x / 2) + (y / 2)) % 2 == 0;
+      p[0] = light ? 230 : 40;
+      p[1] = light ? 0 : 40;
+      p[2] = light ? 200 : 40;
+      p[3] = 255;
+    }
+  }
+  checker_ = MakeTexture(kSide, kSide, checker.data(), false);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  checker_.placeholder = true;
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [name, t] : textures_)
+    if (!t.placeholder) glDeleteTextures(1, &t.id);
+  glDeleteTextures(1, &white_.id);
+  glDeleteTextures(1, &checker_.id);
+}
+
+const Texture& TextureCache::Get(const std::string& name) {
+  auto it = textures_.find(name);
+  if (it == textures_.end()) it = textures_.emplace(name, Load(name)).first;
+  return it->second;
+}
+
+Texture TextureCache::Load(const std::string& name) {
+  // A name is a file inside the pictures folder, never a path that leaves it.
+  const bool plain = !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
+  const std::filesystem::path file = folder_ / (name + ".png");
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = plain ? stbi_load(file.string().c_str(), &w, &h, &channels, 4) : nullptr;
+  if (!pixels) {
+    log_.Once(engine::LogLevel::Warning,
+              "picture \"" + name + "\" cannot be read (" +
+                  (plain ? std::string(stbi_failure_reason()) : std::string("not a plain name")) +
+                  "); drawn as a placeholder");
+    return checker_;
+  }
+  Texture t = MakeTexture(w, h, pixels, true);
+  stbi_image_free(pixels);
+  return t;
+}
+
+}  // namespace backends::gles

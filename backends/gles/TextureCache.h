@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "backends/gles/GlHeaders.h"
+#include "engine/core/Log.h"
+
+namespace backends::gles {
+
+struct Texture {
+  GLuint id = 0;
+  int width = 0;
+  int height = 0;
+  bool placeholder = false;
+};
+
+// Pictures by name, read from `<folder>/<name>.png` once and kept. A picture that is missing or
+// cannot be decoded is drawn as a checker board, so that the gap shows, and logged once.
+class TextureCache {
+ public:
+  TextureCache(std::filesystem::path folder, engine::Log& log);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  const Texture& Get(const std::string& name);
+  // A 1 x 1 white texture, for flat colours.
+  const Texture& White() const { return white_; }
+
+ private:
+  Texture Load(const std::string& name);
+
+  std::filesystem::path folder_;
+  engine::Log& log_;
+  Texture white_;
+  Texture checker_;
+  std::unordered_map<std::string, Texture> textures_;
+};
+
+// Makes a texture of RGBA8 pixels, rows from the top.
+Texture MakeTexture(int width, int height, const unsigned char* rgba, bool smooth);
+
+}  // namespace backends::gles

@@ -1,0 +1,61 @@
+// Cost of one frame of the room's scripted parts at their busiest: the bird flying its fetch
+// (tweens, its animation controller, the jewel carried in its foot) while the mine lighting fades
+// round its cycle (eleven surfaces tweened together, the effects spawned and returned), on the
+// room fixture of the tests.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/app/EngineComponents.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "engine/store/MemoryStore.h"
+#include "game/GameRegistration.h"
+#include "game/core/ApplicationController.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The whole fetch, from the take-off to the view moving to the nest: 8 s.
+constexpr int kFlightFrames = 480;
+// One fade of the lighting.
+constexpr int kFadeFrames = 120;
+
+void BM_RoomFrameBirdFlyingMineFading(benchmark::State& state) {
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  game::RegisterGameComponents(registry);
+  engine::ContentLibrary content(std::string(ESCAPE_BENCH_FIXTURES) + "/room");
+  engine::MemoryStore store;
+  game::ApplicationController::ResetShared();
+  engine::World world(engine::World::Services{&registry, &content, &store, nullptr, {}, 1});
+  world.log().SetSink([](engine::LogLevel, std::string_view) {});
+  engine::GameObject* room = world.Instantiate("Fixtures/Room", nullptr);
+  engine::GameObject* bird = room->FindChild("bird");
+  engine::GameObject* kozan = room->FindChild("Kozan");
+  world.Frame(kFrame);
+  world.Send(kozan, "StartInitProc");
+  long frame = 0;
+  double tweens = 0.0;
+  for (auto _ : state) {
+    if (frame % kFlightFrames == 0) {
+      world.Send(bird, "StartInitProc");
+      world.Send(bird, "StartFly");
+    }
+    if (frame % kFadeFrames == 0) world.Send(kozan, "SetKozanLight");
+    world.Frame(kFrame);
+    tweens += static_cast<double>(world.tweens().ActiveCount());
+    ++frame;
+  }
+  // How many tweens ran on an average frame.
+  state.counters["tweens"] = tweens / static_cast<double>(frame);
+  game::ApplicationController::ResetShared();
+}
+BENCHMARK(BM_RoomFrameBirdFlyingMineFading)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kFlightFrames * 20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "engine/render/PrimitiveMesh.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSegments = 24;  // around the round shapes
+constexpr int kRings = 12;     // from pole to pole of the sphere
+
+std::uint16_t Add(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
+  m.vertices.push_back({p, n, uv});
+  return static_cast<std::uint16_t>(m.vertices.size() - 1);
+}
+
+// A flat quad from corner `o` along `u` and `v`, its front facing u x v, split into a grid so
+// that light worked out at the vertices still shows a lamp's pool on a wall.
+void Quad(MeshData& m, glm::vec3 o, glm::vec3 u, glm::vec3 v) {
+  constexpr int kCells = 4;
+  const glm::vec3 n = glm::normalize(glm::cross(u, v));
+  const std::size_t first = m.vertices.size();
+  for (int j = 0; j <= kCells; ++j) {
+    for (int i = 0; i <= kCells; ++i) {
+      const glm::vec2 t(static_cast<float>(i) / kCells, static_cast<float>(j) / kCells);
+      Add(m, o + u * t.x + v * t.y, n, t);
+    }
+  }
+  for (int j = 0; j < kCells; ++j) {
+    for (int i = 0; i < kCells; ++i) {
+      const auto a = static_cast<std::uint16_t>(first + j * (kCells + 1) + i);
+      const auto b = static_cast<std::uint16_t>(a + 1);
+      const auto d = static_cast<std::uint16_t>(a + kCells + 1);
+      const auto c = static_cast<std::uint16_t>(d + 1);
+      m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+    }
+  }
+}
+
+void Box(MeshData& m) {
+  const float h = 0.5f;
+  Quad(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0});   // +z
+  Quad(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0});  // -z
+  Quad(m, {h, -h, h}, {0, 0, -1}, {0, 1, 0});   // +x
+  Quad(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0});  // -x
+  Quad(m, {-h, h, h}, {1, 0, 0}, {0, 0, -1});   // +y
+  Quad(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});  // -y
+}
+
+glm::vec3 Around(int i, float radius, float y) {
+  const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+  return {radius * std::sin(a), y, radius * std::cos(a)};
+}
+
+// A disc at height y facing up (+1) or down (-1).
+void Disc(MeshData& m, float y, float facing) {
+  const glm::vec3 n(0, facing, 0);
+  const auto centre = Add(m, {0, y, 0}, n, {0.5f, 0.5f});
+  const std::size_t first = m.vertices.size();
+  for (int i = 0; i <= kSegments; ++i) {
+    const glm::vec3 p = Around(i, 0.5f, y);
+    Add(m, p, n, {0.5f + p.x, 0.5f + p.z});
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    const auto a = static_cast<std::uint16_t>(first + i);
+    const auto b = static_cast<std::uint16_t>(first + i + 1);
+    if (facing > 0)
+      m.indices.insert(m.indices.end(), {centre, a, b});
+    else
+      m.indices.insert(m.indices.end(), {centre, b, a});
+  }
+}
+
+// The side of a cylinder or cone: radius r0 at the bottom, r1 at the top, in bands up the side.
+void Side(MeshData& m, float r0, float r1) {
+  constexpr int kBands = 4;
+  const std::size_t first = m.vertices.size();
+  const float slope = r0 - r1;  // the normal leans up as the side narrows
+  for (int band = 0; band <= kBands; ++band) {
+    const float t = static_cast<float>(band) / kBands;
+    for (int i = 0; i <= kSegments; ++i) {
+      const glm::vec3 flat = Around(i, 1.0f, 0.0f);
+      const glm::vec3 n = glm::normalize(glm::vec3(flat.x, slope, flat.z));
+      Add(m, Around(i, r0 + (r1 - r0) * t, t - 0.5f), n, {static_cast<float>(i) / kSegments, t});
+    }
+  }
+  for (int band = 0; band < kBands; ++band) {
+    for (int i = 0; i < kSegments; ++i) {
+      const auto b0 = static_cast<std::uint16_t>(first + band * (kSegments + 1) + i);
+      const auto b1 = static_cast<std::uint16_t>(b0 + 1);
+      const auto t0 = static_cast<std::uint16_t>(b0 + kSegments + 1);
+      const auto t1 = static_cast<std::uint16_t>(t0 + 1);
+      m.indices.insert(m.indices.end(), {b0, b1, t1, b0, t1, t0});
+    }
+  }
+}
+
+void Sphere(MeshData& m) {
+  for (int ring = 0; ring <= kRings; ++ring) {
+    const float v = static_cast<float>(ring) / kRings;
+    const float polar = glm::pi<float>() * v;
+    for (int i = 0; i <= kSegments; ++i) {
+      const glm::vec3 flat = Around(i, std::sin(polar), 0.0f);
+      const glm::vec3 n(flat.x, -std::cos(polar), flat.z);
+      Add(m, n * 0.5f, n, {static_cast<float>(i) / kSegments, v});
+    }
+  }
+  for (int ring = 0; ring < kRings; ++ring) {
+    for (int i = 0; i < kSegments; ++i) {
+      const auto a = static_cast<std::uint16_t>(ring * (kSegments + 1) + i);
+      const auto b = static_cast<std::uint16_t>(a + 1);
+      const auto c = static_cast<std::uint16_t>(a + kSegments + 1);
+      const auto d = static_cast<std::uint16_t>(c + 1);
+      m.indices.insert(m.indices.end(), {a, b, d, a, d, c});
+    }
+  }
+}
+
+}  // namespace
+
+Primitive PrimitiveByName(std::string_view name) {
+  if (name == "Box") return Primitive::Box;
+  if (name == "Cylinder") return Primitive::Cylinder;
+  if (name == "Sphere") return Primitive::Sphere;
+  if (name == "Plane") return Primitive::Plane;
+  if (name == "Cone") return Primitive::Cone;
+  return Primitive::Unknown;
+}
+
+MeshData BuildPrimitive(Primitive shape) {
+  MeshData m;
+  switch (shape) {
+    case Primitive::Box:
+    case Primitive::Unknown:
+      Box(m);
+      break;
+    case Primitive::Cylinder:
+      Side(m, 0.5f, 0.5f);
+      Disc(m, 0.5f, 1.0f);
+      Disc(m, -0.5f, -1.0f);
+      break;
+    case Primitive::Sphere:
+      Sphere(m);
+      break;
+    case Primitive::Plane:
+      Quad(m, {-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1});
+      break;
+    case Primitive::Cone:
+      Side(m, 0.5f, 0.0f);
+      Disc(m, -0.5f, -1.0f);
+      break;
+  }
+  return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class Primitive { Box, Cylinder, Sphere, Plane, Cone, Unknown };
+
+// The primitive of that name; Unknown for any other name.
+Primitive PrimitiveByName(std::string_view name);
+
+struct MeshVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+  glm::vec2 uv;
+};
+
+// Triangles with outward normals, counter-clockwise seen from outside in a right-handed frame.
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint16_t> indices;
+};
+
+// The shape inside the 1 x 1 x 1 cube about the origin: the box fills it; the cylinder, the
+// sphere and the cone have a diameter of 1 and a height of 1 along y (the cone's tip at the top);
+// the plane is the cube's middle square facing +y. Unknown gives the box.
+MeshData BuildPrimitive(Primitive shape);
+
+}  // namespace engine

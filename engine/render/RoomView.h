@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Light.h"
+#include "engine/render/PrimitiveMesh.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+class MeshRenderer;
+class World;
+
+// One shape of the room as it is drawn this frame.
+struct MeshDrawItem {
+  const MeshRenderer* renderer = nullptr;
+  const Material* material = nullptr;
+  Primitive shape = Primitive::Box;
+  glm::mat4 model{1.0f};
+  float depth = 0.0f;  // distance in front of the camera, along its forward axis
+};
+
+struct LightItem {
+  LightType type = LightType::Point;
+  glm::vec3 color{1.0f};  // colour times intensity
+  glm::vec3 position{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // where a directional light shines to
+  float range = 10.0f;
+};
+
+// What the main camera sees: its matrices, the lights, the opaque shapes (in scene order) and
+// the see-through ones (a colour's alpha below 1, or a "_Progress" below 1) from back to front,
+// so that each blends over what lies behind it. The view keeps the room's left-handed frame on
+// screen: +x is to the right of a camera looking along +z.
+struct RoomView {
+  const Camera* camera = nullptr;  // nullptr when no camera is shown: nothing of the room is drawn
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::vec3 eye{0.0f};
+  glm::vec3 ambient{0.0f};  // the sum of the ambient lights
+  std::vector<LightItem> lights;
+  std::vector<MeshDrawItem> opaque;
+  std::vector<MeshDrawItem> transparent;
+};
+
+// The room seen by the main camera on a screen of the given width / height. What a shown zoom
+// camera shows (the objects beside it under its parent) is left out: it is drawn over the
+// interface by that camera instead.
+RoomView BuildRoomView(const World& world, float aspect);
+
+// One view per shown zoom camera: the objects beside it under its parent, lit evenly from the
+// camera's side, for drawing over the interface.
+std::vector<RoomView> BuildZoomViews(const World& world, float aspect);
+
+// Whether a material is drawn blended over what lies behind it.
+bool IsSeeThrough(const Material& material);
+
+}  // namespace engine

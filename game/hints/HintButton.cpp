@@ -1,0 +1,35 @@
+#include "game/hints/HintButton.h"
+
+#include "engine/scene/World.h"
+#include "game/ads/AdGate.h"
+#include "game/audio/AudioMessages.h"
+#include "game/core/ApplicationController.h"
+#include "game/core/CoreMessages.h"
+#include "game/core/Tags.h"
+#include "game/core/TapFeedback.h"
+#include "game/hints/HintMessages.h"
+#include "game/ui/UIMessages.h"
+
+namespace game {
+
+void HintButton::Describe(engine::TypeBuilder<HintButton>& b) {
+  b.Field("m_HintImageObj", &HintButton::m_HintImageObj);
+  b.Handler(taps::OnHintButton, &HintButton::OnHintButton);
+}
+
+void HintButton::OnHintButton() {
+  if (ApplicationController::Shared().onMoveLock || m_OnButton) return;
+  SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
+  m_OnButton = true;
+  auto open = [this] {
+    SendToTag(tags::UIController,
+              AdsGateBoards(world()) ? msgs::DispWatchAdsBoard : msgs::DispHintBoard);
+    m_OnButton = false;
+  };
+  if (engine::GameObject* image = m_HintImageObj.get())
+    PunchTap(*image, kPunch, kPunchSeconds, open);
+  else
+    open();
+}
+
+}  // namespace game
