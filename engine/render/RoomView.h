@@ -10,7 +10,7 @@
 namespace engine {
 
 class Camera;
-class Material;
+struct Material;
 class MeshRenderer;
 class World;
 

@@ -42,7 +42,7 @@ class HintBoard : public engine::Component {
   void CloseProc();
 
   // The hint for the current record: the order list, then the rules of the screen shown.
-  static int ChooseHint(const std::vector<int>& order, int screen, const class GameState& gs);
+  static int ChooseHint(const std::vector<int>& order, int screen, const struct GameState& gs);
 
  private:
   CameraSnapshot camera_;
