@@ -182,11 +182,15 @@ TEST_P(DamagedSave, TheGameStartsAndNothingReadableIsLostUnsaid) {
   const std::string damagedBytes = isFolder ? "" : ReadBytes(file);
   const bool comparable = !isFolder && damage.expect != Expect::Opened;
 
+  // The read-only cases play as another user (the owner could write anyway), who must still be
+  // able to read the content wherever the checkout lies: a copy beside the save.
+  const fs::path content = scratch / "content";
+  fs::copy(kItemFixture, content, fs::copy_options::recursive);
   std::optional<backends::testing_support::ReadOnlyPath> readOnly;
   if (damage.readOnly != Damage::None)
     readOnly.emplace(damage.readOnly == Damage::File ? file : folder);
 
-  FilePlay play(file);
+  FilePlay play(file, content);
   ASSERT_TRUE(play.ToTitle()) << play.LogText();
   const std::string notice = play.handle().notice();
   EXPECT_EQ(play.LogLines(notice.empty() ? "\x01" : notice), notice.empty() ? 0 : 1)
