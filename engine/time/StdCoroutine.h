@@ -1,10 +1,10 @@
 #pragma once
 
 // The coroutine support types under their standard names. Some C++ libraries (the one the web
-// build compiles against among them) still ship them only as the technical specification's
-// <experimental/coroutine>; the compiler's coroutine lowering finds them there, and this header
-// makes the few names the engine uses available in std as well, so that engine code is written
-// once against the standard.
+// build compiles against among them) still ship them only in their older, experimental
+// header <experimental/coroutine>; the compiler's coroutine lowering finds them there, and this
+// header makes the few names the engine uses available in std as well, so that engine code is
+// written once against the standard.
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
