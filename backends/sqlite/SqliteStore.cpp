@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/services/UserDataFolder.h"
+
 #include "backends/sqlite/DamagedStoreFile.h"
 
 namespace backends {
@@ -178,12 +180,8 @@ std::filesystem::path SqliteStore::DefaultPath(std::string_view appName) {
 std::filesystem::path SqliteStore::DefaultPathFor(std::string_view appName,
                                                   std::string_view xdgDataHome,
                                                   std::string_view home) {
-  // A relative XDG_DATA_HOME is invalid by the convention that defines it, and would save
-  // somewhere different depending on the working directory.
-  if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute()) {
-    return std::filesystem::path(xdgDataHome) / appName / "save.db";
-  }
-  if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / appName / "save.db";
+  const std::filesystem::path folder = engine::UserDataFolderFor(appName, xdgDataHome, home);
+  if (!folder.empty()) return folder / "save.db";
   return std::filesystem::path(".") / (std::string(appName) + "-save.db");
 }
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/services/UserDataFolder.h"
+
 namespace engine {
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {
@@ -31,12 +33,8 @@ void JsonLinesAnalytics::Record(const AnalyticsEvent& event) {
 }
 
 std::filesystem::path JsonLinesAnalytics::DefaultPath(std::string_view app) {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::filesystem::path(xdg) / app / "analytics.jsonl";
-  const char* home = std::getenv("HOME");
-  if (home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / app / "analytics.jsonl";
-  return {};
+  const std::filesystem::path folder = UserDataFolder(app);
+  return folder.empty() ? folder : folder / "analytics.jsonl";
 }
 
 }  // namespace engine

@@ -23,8 +23,7 @@ class JsonLinesAnalytics : public Analytics {
 
   // The event as its line, without the line end.
   static std::string Line(const AnalyticsEvent& event);
-  // $XDG_DATA_HOME/<app>/analytics.jsonl, else ~/.local/share/<app>/analytics.jsonl; empty
-  // when neither variable is set.
+  // analytics.jsonl in the user's data folder (UserDataFolder); empty when there is none.
   static std::filesystem::path DefaultPath(std::string_view app);
 
  private:
