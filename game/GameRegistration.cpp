@@ -67,6 +67,7 @@
 #include "game/room/NekoButtonController.h"
 #include "game/room/PoliceCar.h"
 #include "game/room/RoomContentCheck.h"
+#include "game/room/RoomController.h"
 #include "game/room/ShojiController.h"
 #include "game/room/TamaPuzzleButton.h"
 #include "game/room/TokeiController.h"
@@ -243,6 +244,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<room::CharaBird>("CharaBird");
   r.Register<room::PoliceCar>("PoliceCar");
   r.Register<room::LastDoor>("LastDoor");
+  r.Register<room::RoomController>("RoomController");
   // Hints and answers
   r.Register<HintBoard>("HintBoard");
   r.Register<AnswerBoard>("AnswerBoard");

@@ -1,0 +1,9 @@
+#include "game/room/RoomController.h"
+
+namespace game::room {
+
+void RoomController::DescribeEscapeSteps(engine::TypeBuilder<RoomController>& b) {
+  (void)b;
+}
+
+}  // namespace game::room

@@ -1,0 +1,9 @@
+#include "game/room/RoomController.h"
+
+namespace game::room {
+
+void RoomController::DescribeShopSteps(engine::TypeBuilder<RoomController>& b) {
+  (void)b;
+}
+
+}  // namespace game::room
