@@ -72,6 +72,20 @@
 #include "game/room/TamaPuzzleButton.h"
 #include "game/room/TokeiController.h"
 #include "game/room/ToriNekoButton.h"
+#include "game/room/screens/Screen131.h"
+#include "game/room/screens/Screen210.h"
+#include "game/room/screens/Screen215.h"
+#include "game/room/screens/Screen220.h"
+#include "game/room/screens/Screen310.h"
+#include "game/room/screens/Screen323.h"
+#include "game/room/screens/Screen410.h"
+#include "game/room/screens/Screen520.h"
+#include "game/room/screens/Screen550.h"
+#include "game/room/screens/Screen570.h"
+#include "game/room/screens/Screen591.h"
+#include "game/room/screens/Screen700.h"
+#include "game/room/screens/Screen720.h"
+#include "game/room/screens/Screen721.h"
 #include "game/ui/ClearView.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/LanguageBoard.h"
@@ -245,6 +259,21 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<room::PoliceCar>("PoliceCar");
   r.Register<room::LastDoor>("LastDoor");
   r.Register<room::RoomController>("RoomController");
+  // Room scenario: the scripted screens
+  r.Register<room::Screen131>("Screen131");
+  r.Register<room::Screen210>("Screen210");
+  r.Register<room::Screen215>("Screen215");
+  r.Register<room::Screen220>("Screen220");
+  r.Register<room::Screen310>("Screen310");
+  r.Register<room::Screen323>("Screen323");
+  r.Register<room::Screen410>("Screen410");
+  r.Register<room::Screen520>("Screen520");
+  r.Register<room::Screen550>("Screen550");
+  r.Register<room::Screen570>("Screen570");
+  r.Register<room::Screen591>("Screen591");
+  r.Register<room::Screen700>("Screen700");
+  r.Register<room::Screen720>("Screen720");
+  r.Register<room::Screen721>("Screen721");
   // Hints and answers
   r.Register<HintBoard>("HintBoard");
   r.Register<AnswerBoard>("AnswerBoard");
