@@ -86,6 +86,7 @@
 #include "game/room/screens/Screen700.h"
 #include "game/room/screens/Screen720.h"
 #include "game/room/screens/Screen721.h"
+#include "game/room/screens/ScreenScriptCheck.h"
 #include "game/ui/ClearView.h"
 #include "game/ui/HowToPlayBoard.h"
 #include "game/ui/LanguageBoard.h"
@@ -322,6 +323,7 @@ void RegisterContentChecks(engine::ContentLibrary& content) {
   AddAuthoredMessageCheck(content);
   AddSoundContentCheck(content);
   content.AddTreeCheck(&room::CheckRoomTree);
+  content.AddTreeCheck(&room::CheckScreenScripts);
   content.AddContentCheck(&CheckHintOrder);
 }
 

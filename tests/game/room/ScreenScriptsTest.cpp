@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/EngineComponents.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/GameRegistration.h"
 #include "game/core/Const.h"
 #include "game/room/Jyutan.h"
 #include "game/room/KozanController.h"
@@ -345,6 +349,28 @@ TEST(Screen720, TheBlackLightFadesInOnceAndThenTheMineGlows) {
   EXPECT_EQ(room.game.state().nowScreenNo, 733);
   EXPECT_EQ(room.game.CountReaching("Room/KozanController", "SetKozanLight"), 1);
   EXPECT_EQ(room.game.CountDelivered("EndCinema"), 0) << "the first glow's cinema goes on to 733";
+}
+
+TEST(ScreenScriptCheck, NamesAScriptOffItsScreenAndABlackLightItCannotShowOrTint) {
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  RegisterGameComponents(registry);
+  engine::ContentLibrary content(ESCAPE_TEST_FIXTURES "/room-screens/checks");
+  RegisterContentChecks(content);
+  std::vector<std::string> lines;
+  for (const auto& e : content.Check(registry))
+    if (e.field.starts_with("Screen7")) lines.push_back(e.ToString());
+  std::sort(lines.begin(), lines.end());
+  const std::string f = "checks/templates/Screen/";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       f + "Screen701.json: Screen701: Screen700.m_BlackLightImageObj: needs a "
+                           "child \"BlackLightImage\", the picture shown while the mine glows",
+                       f + "Screen701.json: Screen701: Screen700: the script of screen 700 is on "
+                           "\"Screen701\"; it belongs on the template of its own screen",
+                       f + "Screen720.json: Screen720/BlackLightImage: "
+                           "Screen720.m_BlackLightImageObj: needs an Image or another graphic, "
+                           "whose colour the black light fades",
+                   }));
 }
 
 }  // namespace
