@@ -46,7 +46,7 @@ class ScriptedScreen {
   ScriptedScreen() : game(test::DriverOptions{.content = ESCAPE_TEST_FIXTURES "/room-screens"}) {
     game.ToTitle();
     game.SendToTag("UIController", "StartNewGame");
-    game.Settle();
+    EXPECT_TRUE(game.Settle()) << "the new game never reached screen 100";
   }
 
   void Set(const Given& given) {
