@@ -16,6 +16,9 @@ add_library(web_headers INTERFACE)
 target_include_directories(web_headers SYSTEM INTERFACE ${ESCAPE_WEB_HEADERS})
 add_library(nlohmann_json::nlohmann_json ALIAS web_headers)
 add_library(glm::glm ALIAS web_headers)
+# The stb headers are included by their own names, as Debian's pkg-config file has it.
+add_library(web_stb INTERFACE)
+target_include_directories(web_stb SYSTEM INTERFACE ${ESCAPE_WEB_HEADERS}/stb)
 
 # The game reports failures as exceptions (a save that cannot be written, damaged content), so
 # they must be caught in the web build too: emscripten's default aborts on the first throw.

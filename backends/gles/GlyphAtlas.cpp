@@ -1,35 +1,10 @@
 #include "backends/gles/GlyphAtlas.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace backends::gles {
-
-namespace {
-
-FT_Library Lib(void* p) {
-  return static_cast<FT_Library>(p);
-}
-FT_Face Face(void* p) {
-  return static_cast<FT_Face>(p);
-}
-
-// The font file in the folder: the first .ttf, .otf or .ttc by name.
-std::filesystem::path FindFont(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> fonts;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const auto ext = entry.path().extension().string();
-    if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") fonts.push_back(entry.path());
-  }
-  std::sort(fonts.begin(), fonts.end());
-  return fonts.empty() ? std::filesystem::path() : fonts.front();
-}
-
-}  // namespace
 
 GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFolder, engine::Log& log) : log_(log) {
   glGenTextures(1, &texture_);
@@ -40,26 +15,10 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFolder, engine::Log& log
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   Clear();
-
-  const std::filesystem::path file = FindFont(fontFolder);
-  FT_Library lib = nullptr;
-  if (FT_Init_FreeType(&lib) != 0) {
-    log_.Once(engine::LogLevel::Warning, "the font library cannot start; text is drawn as boxes");
-    return;
-  }
-  library_ = lib;
-  FT_Face face = nullptr;
-  if (file.empty() || FT_New_Face(lib, file.string().c_str(), 0, &face) != 0) {
-    log_.Once(engine::LogLevel::Warning,
-              "no readable font in " + fontFolder.string() + "; text is drawn as boxes");
-    return;
-  }
-  face_ = face;
+  source_ = OpenGlyphSource(fontFolder, log_);
 }
 
 GlyphAtlas::~GlyphAtlas() {
-  if (face_) FT_Done_Face(Face(face_));
-  if (library_) FT_Done_FreeType(Lib(library_));
   glDeleteTextures(1, &texture_);
 }
 
@@ -85,25 +44,19 @@ const Glyph& GlyphAtlas::Get(char32_t c, int pixelSize) {
 }
 
 Glyph GlyphAtlas::Render(char32_t c, int pixelSize) {
+  GlyphBitmap bitmap;
   if (c == U' ' || c == U'\t') {
+    // A tab is as wide as a space; without a font, a space is 0.3 of the size.
     Glyph g;
-    g.advance = pixelSize * 0.3f;
-    if (face_ && FT_Set_Pixel_Sizes(Face(face_), 0, static_cast<FT_UInt>(pixelSize)) == 0 &&
-        FT_Load_Char(Face(face_), c, FT_LOAD_DEFAULT) == 0)
-      g.advance = static_cast<float>(Face(face_)->glyph->advance.x) / 64.0f;
+    g.advance =
+        source_ && source_->Render(U' ', pixelSize, bitmap) ? bitmap.advance : pixelSize * 0.3f;
     return g;
   }
-  if (face_) {
-    FT_Face face = Face(face_);
-    const FT_UInt index = FT_Get_Char_Index(face, c);
-    if (index != 0 && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) == 0 &&
-        FT_Load_Glyph(face, index, FT_LOAD_RENDER) == 0) {
-      const FT_GlyphSlot slot = face->glyph;
-      Glyph g = Place(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows),
-                      slot->bitmap.buffer, slot->bitmap.pitch);
-      g.bearing =
-          glm::vec2(static_cast<float>(slot->bitmap_left), -static_cast<float>(slot->bitmap_top));
-      g.advance = static_cast<float>(slot->advance.x) / 64.0f;
+  if (source_) {
+    if (source_->Render(c, pixelSize, bitmap)) {
+      Glyph g = Place(bitmap.width, bitmap.height, bitmap.alpha.data(), bitmap.width);
+      g.bearing = bitmap.bearing;
+      g.advance = bitmap.advance;
       return g;
     }
     log_.Once(engine::LogLevel::Warning, "the font has no character U+" +

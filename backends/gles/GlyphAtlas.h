@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "backends/gles/GlHeaders.h"
+#include "backends/gles/GlyphSource.h"
 #include "engine/core/Log.h"
 
 namespace backends::gles {
@@ -23,8 +24,8 @@ struct Glyph {
   float advance = 0.0f;     // pixels
 };
 
-// Characters rendered by FreeType from the game's bundled font into one alpha texture, each
-// character at each pixel size once. Without a readable font every character is drawn as a
+// Characters of the game's bundled font (from its GlyphSource) placed into one alpha texture,
+// each character at each pixel size once. Without a readable font every character is drawn as a
 // hollow box of its size (logged once), so that text still shows where it stands.
 class GlyphAtlas {
  public:
@@ -39,19 +40,17 @@ class GlyphAtlas {
   // From the top of a line to its base line, pixels.
   float Ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 0.95f; }
   GLuint texture() const { return texture_; }
-  bool hasFont() const { return face_ != nullptr; }
+  bool hasFont() const { return source_ != nullptr; }
   // Called before a full atlas starts again, so that text already queued is drawn first.
   void SetBeforeClear(std::function<void()> call) { beforeClear_ = std::move(call); }
 
  private:
-  struct FaceDeleter;
   Glyph Render(char32_t c, int pixelSize);
   Glyph Place(int width, int height, const unsigned char* alpha, int pitch);
   void Clear();
 
   engine::Log& log_;
-  void* library_ = nullptr;  // FT_Library
-  void* face_ = nullptr;     // FT_Face
+  std::unique_ptr<GlyphSource> source_;
   GLuint texture_ = 0;
   int side_ = 2048;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;

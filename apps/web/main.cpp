@@ -1,0 +1,5 @@
+#include "apps/web/WebApp.h"
+
+int main() {
+  return web::RunWeb(ESCAPE_CONTENT_DIR);
+}
