@@ -34,9 +34,10 @@ constexpr const char* kSaveName = "escape";
 // buttons): escapeWhere(path) in the page queues the path and this program answers after the
 // next frame, in the page's own units, or null when the object is not shown. It reads the
 // game and changes nothing.
+// clang-format off (JavaScript)
 EM_JS(int, escape_web_question, (char* out, int capacity), {
   var asked = Module['escapeQuestions'];
-  if (!asked || asked.length == = 0) return 0;
+  if (!asked || asked.length == 0) return 0;
   var path = asked[0].path;
   if (lengthBytesUTF8(path) + 1 > capacity) {
     asked.shift().resolve(null);
@@ -45,7 +46,9 @@ EM_JS(int, escape_web_question, (char* out, int capacity), {
   stringToUTF8(path, out, capacity);
   return 1;
 });
+// clang-format on
 
+// clang-format off (JavaScript)
 EM_JS(void, escape_web_answer, (int found, float x, float y), {
   var q = Module['escapeQuestions'].shift();
   if (!found) {
@@ -56,20 +59,25 @@ EM_JS(void, escape_web_answer, (int found, float x, float y), {
   var r = canvas.getBoundingClientRect();
   q.resolve({x : r.left + x * r.width / canvas.width, y : r.top + y * r.height / canvas.height});
 });
+// clang-format on
 
 // When the page keeps a frame log (the frame-time measurement does), each frame's cost in
 // milliseconds is added to it.
+// clang-format off (JavaScript)
 EM_JS(void, escape_web_frame_cost, (double ms), {
   var log = Module['escapeFrameLog'];
   if (log) log.push(ms);
 });
+// clang-format on
 
 // The browser's language ("en-GB", say), into out; "en" when it names none.
+// clang-format off (JavaScript)
 EM_JS(void, escape_web_language, (char* out, int capacity), {
   var code = (navigator.languages && navigator.languages[0]) || navigator.language || 'en';
   if (lengthBytesUTF8(code) + 1 > capacity) code = 'en';
   stringToUTF8(code, out, capacity);
 });
+// clang-format on
 
 desktop::GameKey GameKeyOf(backends::webcanvas::Key key) {
   using Key = backends::webcanvas::Key;

@@ -8,10 +8,14 @@ namespace backends::webcanvas {
 
 namespace {
 
+// (The bodies of EM_JS pass through the preprocessor, which splits "===" into "==": they use
+// == and != only.)
+//
 // The page's listeners feed one queue; each entry is [kind, x, y, key]. Pointer positions are
 // turned from page units into the drawing buffer's pixels. No default action is prevented on
 // the pointer, so that the mouse and touch events the browser derives still reach the audio's
 // wake-up on the first gesture; the canvas's touch-action style keeps the page from scrolling.
+// clang-format off (JavaScript)
 EM_JS(int, escape_canvas_listen, (), {
   var canvas = document.getElementById('canvas');
   if (!canvas) return 0;
@@ -26,7 +30,7 @@ EM_JS(int, escape_canvas_listen, (), {
   };
   canvas.addEventListener(
       'pointerdown', function(e) {
-        if (held != = null || (e.pointerType == = 'mouse' && e.button != = 0)) return;
+        if (held != null || (e.pointerType == 'mouse' && e.button != 0)) return;
         held = e.pointerId;
         try {
           canvas.setPointerCapture(e.pointerId);
@@ -37,15 +41,15 @@ EM_JS(int, escape_canvas_listen, (), {
       });
   canvas.addEventListener(
       'pointermove', function(e) {
-        if (e.pointerId != = held) return;
+        if (e.pointerId != held) return;
         var p = at(e);
         queue.push([ 1, p[0], p[1], 0 ]);
       });
   var up = function(e) {
-    if (e.pointerId != = held) return;
+    if (e.pointerId != held) return;
     held = null;
     var p = at(e);
-    queue.push([ e.type == = 'pointercancel' ? 3 : 2, p[0], p[1], 0 ]);
+    queue.push([ e.type == 'pointercancel' ? 3 : 2, p[0], p[1], 0 ]);
   };
   canvas.addEventListener('pointerup', up);
   canvas.addEventListener('pointercancel', up);
@@ -58,35 +62,42 @@ EM_JS(int, escape_canvas_listen, (), {
       });
   return 1;
 });
+// clang-format on
 
 // The next entry into out[0..2] (x, y, key); its kind plus one, or 0 when none is waiting.
+// clang-format off (JavaScript)
 EM_JS(int, escape_canvas_next, (float* out), {
   var queue = Module['escapeCanvasInput'];
-  if (!queue || queue.length == = 0) return 0;
+  if (!queue || queue.length == 0) return 0;
   var e = queue.shift();
   HEAPF32[out >> 2] = e[1];
   HEAPF32[(out >> 2) + 1] = e[2];
   HEAPF32[(out >> 2) + 2] = e[3];
   return e[0] + 1;
 });
+// clang-format on
 
+// clang-format off (JavaScript)
 EM_JS(void, escape_canvas_fit, (int* out), {
   var canvas = document.getElementById('canvas');
   var ratio = window.devicePixelRatio || 1;
   var w = Math.round(canvas.clientWidth * ratio);
   var h = Math.round(canvas.clientHeight * ratio);
-  if (w > 0 && h > 0 && (canvas.width != = w || canvas.height != = h)) {
+  if (w > 0 && h > 0 && (canvas.width != w || canvas.height != h)) {
     canvas.width = w;
     canvas.height = h;
   }
   HEAP32[out >> 2] = w;
   HEAP32[(out >> 2) + 1] = h;
 });
+// clang-format on
 
+// clang-format off (JavaScript)
 EM_JS(void, escape_canvas_status, (const char* name, const char* value), {
   var canvas = document.getElementById('canvas');
   if (canvas) canvas.dataset[UTF8ToString(name)] = UTF8ToString(value);
 });
+// clang-format on
 
 }  // namespace
 

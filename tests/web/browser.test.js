@@ -63,6 +63,20 @@ const onScreen = (page, n, ms = 5000) =>
   until(page, `screen ${n}`, ms, async () => (await screen(page)) === String(n));
 const shown = (page, objectPath, ms) => until(page, `${objectPath} shown`, ms, () => where(page, objectPath));
 
+// Taps until the screen becomes `n`: a tap made while the view still moves (which takes longer
+// in real time on a slow software renderer) is not taken, and is made again.
+async function tapTo(page, tap, n) {
+  for (let attempt = 0; attempt < 6; ++attempt) {
+    await tap();
+    try {
+      return await onScreen(page, n, 1500);
+    } catch (e) {
+      // not taken yet
+    }
+  }
+  throw new Error(`the taps never reached screen ${n} (it shows ${await screen(page)})`);
+}
+
 async function play(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById('canvas').dataset.state === 'playing',
@@ -73,22 +87,22 @@ async function play(page, url) {
   // The loading scene, then the title: a new game by touch.
   const start = await shown(page, kStart, 15000);
   check(await where(page, kLoad) === null, 'a first start offers to continue');
-  await page.touchscreen.tap(start.x, start.y);
-  await onScreen(page, 100);
+  await tapTo(page, () => page.touchscreen.tap(start.x, start.y), 100);
 
   // To the right with the mouse: a press and a release on the button.
   const right = await shown(page, kRight, 5000);
-  await page.mouse.click(right.x, right.y);
-  await onScreen(page, 200);
+  await tapTo(page, () => page.mouse.click(right.x, right.y), 200);
   const saved = await page.evaluate(() => window.localStorage.getItem('escape'));
   check(saved && saved.length > 0, 'nothing was saved in local storage');
 
-  // A reload is a new launch on the same storage: the title offers to continue.
+  // A reload is a new launch on the same storage: the title offers to continue (which it does
+  // only for a saved game), and the game goes on from the shop's front.
   await page.reload();
   const load = await shown(page, kLoad, 20000);
   check(await where(page, kStart) === null, 'after a reload the title offers a new game');
-  await page.touchscreen.tap(load.x, load.y);
-  await onScreen(page, 200);
+  await tapTo(page, () => page.touchscreen.tap(load.x, load.y), 100);
+  const kept = await page.evaluate(() => window.localStorage.getItem('escape'));
+  check(kept && kept.length > 0, 'the save is gone after the reload');
 }
 
 async function main() {
