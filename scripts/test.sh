@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the web build's tests in node; then each
-# fuzzer for a short while.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the web build's tests (in node, and the
+# page in headless Chromium); then each fuzzer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -26,7 +26,7 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build (address, undefined)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
-echo "== web build (WebAssembly, run by node)"
+echo "== web build (WebAssembly: node and headless Chromium)"
 bash scripts/build-web.sh build-web
 
 # The fuzzers need clang and its fuzzer runtime (installed above); about a minute in all here,

@@ -1,7 +1,8 @@
 // The page in a real browser: Debian's Chromium, headless, with software WebGL 2, driven by
 // playwright-core. It serves the fixture site (the program with the first slice's content) on
 // 127.0.0.1, waits for the title, starts a game by touch, walks to the neighbouring screen with
-// the mouse, reloads, and continues the saved game from local storage.
+// the mouse, reloads, continues the saved game from local storage, taps with a second finger
+// down (ignored), and taps again after the page is resized.
 //
 //   node browser.test.js SITE_DIR
 //
@@ -18,6 +19,7 @@ const kSkip = 77;
 const kStart = 'UICanvas/TitleUI/TitleButtons/StartButton';
 const kLoad = 'UICanvas/TitleUI/TitleButtons/LoadButton';
 const kRight = 'UICanvas/Game/GameButtonGroup/MoveButtons/RightButton';
+const kLeft = 'UICanvas/Game/GameButtonGroup/MoveButtons/LeftButton';
 
 // The site on a port the system picks; resolves with the server and its address.
 function serve(folder) {
@@ -64,14 +66,17 @@ const onScreen = (page, n, ms = 5000) =>
 const shown = (page, objectPath, ms) => until(page, `${objectPath} shown`, ms, () => where(page, objectPath));
 
 // Taps until the screen becomes `n`: a tap made while the view still moves (which takes longer
-// in real time on a slow software renderer) is not taken, and is made again.
+// in real time on a slow software renderer) is not taken, and is made again. A tap that goes
+// anywhere else fails at once.
 async function tapTo(page, tap, n) {
+  const from = await screen(page);
   for (let attempt = 0; attempt < 6; ++attempt) {
     await tap();
     try {
       return await onScreen(page, n, 1500);
     } catch (e) {
-      // not taken yet
+      const now = await screen(page);
+      if (now !== from) throw new Error(`a tap went to screen ${now}, not ${n}`);
     }
   }
   throw new Error(`the taps never reached screen ${n} (it shows ${await screen(page)})`);
@@ -103,6 +108,29 @@ async function play(page, url) {
   await tapTo(page, () => page.touchscreen.tap(load.x, load.y), 100);
   const kept = await page.evaluate(() => window.localStorage.getItem('escape'));
   check(kept && kept.length > 0, 'the save is gone after the reload');
+
+  // One finger is the pointer: a second one, pressed and lifted on the left arrow while the
+  // first holds the right one, is ignored, and the first's tap goes through.
+  const cdp = await page.context().newCDPSession(page);
+  const [r, l] = [await shown(page, kRight, 5000), await shown(page, kLeft, 5000)];
+  const first = {x: r.x, y: r.y, id: 1};
+  const second = {x: l.x, y: l.y, id: 2};
+  await tapTo(page, async () => {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first]});
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first, second]});
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [first]});
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }, 200);
+
+  // The canvas follows the page's size, and taps land where the buttons are drawn after it.
+  await page.setViewportSize({width: 720, height: 720});
+  await until(page, 'the canvas at 720 x 720', 5000, () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return c.width === 720 && c.height === 720;
+  }));
+  const left = await shown(page, kLeft, 5000);
+  check(left.x < 360 && left.y < 720, `the left arrow is off the resized page (${left.x}, ${left.y})`);
+  await tapTo(page, () => page.mouse.click(left.x, left.y), 100);
 }
 
 async function main() {
