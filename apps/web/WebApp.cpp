@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
