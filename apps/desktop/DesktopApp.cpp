@@ -7,7 +7,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "apps/desktop/AdPanel.h"
 #include "apps/desktop/DesktopOptions.h"
+#include "apps/desktop/DesktopServices.h"
 #include "apps/desktop/KeyControls.h"
 #include "apps/desktop/ScriptPlayback.h"
 #include "apps/headless/ExitCode.h"
@@ -18,6 +20,8 @@
 #include "backends/glfw/GlfwWindow.h"
 #include "backends/openal/OpenAlDevice.h"
 #include "backends/sqlite/SqliteStore.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/SimulatedAdNetwork.h"
 #include "engine/time/FixedStep.h"
 #include "engine/time/FrameTimer.h"
 #include "engine/ui/PointerDrag.h"
@@ -35,6 +39,22 @@ std::filesystem::path DefaultStore() {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   return path;
+}
+
+// The analytics file: the one given, else analytics.jsonl in the user's data folder; events are
+// kept in memory only when neither can be written (said once).
+std::shared_ptr<engine::Analytics> OpenAnalytics(const DesktopOptions& options, std::ostream& err) {
+  const std::filesystem::path file = options.analyticsFile
+                                         ? *options.analyticsFile
+                                         : engine::JsonLinesAnalytics::DefaultPath(kProgram);
+  if (!file.empty()) {
+    auto analytics = std::make_shared<engine::JsonLinesAnalytics>(file);
+    if (analytics->ok()) return analytics;
+  }
+  err << kProgram << ": cannot write the analytics file "
+      << (file.empty() ? std::string("(no user data folder)") : file.string())
+      << "; the events are not kept\n";
+  return std::make_shared<engine::MemoryAnalytics>();
 }
 
 std::int64_t FramesFor(double seconds) {
@@ -99,7 +119,14 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
   launch.device.systemLanguage = options.language;
   launch.seed = options.seed;
   launch.audioDevice = sound.device.get();
+  // The outside services: the desktop's own, or recorded inside the program with --offline.
+  const DesktopServices services(options.offline);
+  launch.platform = services.platform();
+  auto ads = std::make_shared<engine::SimulatedAdNetwork>(options.ads);
+  launch.ads = ads;
+  launch.analytics = OpenAnalytics(options, err);
   headless::GameSession session(launch, store, headless::TraceMode::Off, out, err);
+  AdPanel adPanel(*ads);
   std::optional<ScriptPlayback> playback;
   if (script) playback.emplace(session, std::move(*script), out);
 
@@ -124,6 +151,17 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     while (window->PopEvent(event)) {
       using Kind = backends::glfw::InputEvent::Kind;
       using Key = backends::glfw::Key;
+      // A full-screen advertisement takes the pointer and the game's keys while it shows.
+      if (event.kind == Kind::Press) {
+        if (adPanel.Press(event.pixel, size.x, size.y)) continue;
+      } else if (event.kind == Kind::Release) {
+        if (adPanel.Release(event.pixel, size.x, size.y)) {
+          dragging = false;
+          continue;
+        }
+      } else if (event.kind == Kind::Key && event.key != Key::FullScreen && adPanel.covering()) {
+        continue;
+      }
       // A press on a slider drags it; anything else is a tap when it is released.
       if (event.kind == Kind::Press) {
         dragging = drag.Down(world, event.pixel);
@@ -175,6 +213,7 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
       continue;
     }
     renderer->Draw(session.world(), size.x, size.y);
+    renderer->DrawOverlay(adPanel.Build(size.x, size.y), size.x, size.y);
     while (shoot && nextShot < options.screenshots.size() &&
            frames >= FramesFor(options.screenshots[nextShot].afterSeconds)) {
       const auto& shot = options.screenshots[nextShot++];

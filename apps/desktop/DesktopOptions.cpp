@@ -40,6 +40,8 @@ DesktopOptionsOutcome ParseDesktopOptions(int argc, const char* const* argv,
   std::vector<std::string> shots;
   std::vector<double> after;
   std::string play;
+  std::string ads = "fill";
+  std::string analytics;
 
   CLI::App app(
       "Plays the game in a window: a left click is a tap; Esc opens the menu; the "
@@ -70,6 +72,19 @@ DesktopOptionsOutcome ParseDesktopOptions(int argc, const char* const* argv,
   auto* playOption =
       app.add_option("--play", play, "Play a headless script in the window")->type_name("SCRIPT");
   app.add_flag("--hidden", options.hidden, "Draw into a window that is not shown");
+  app.add_flag("--offline", options.offline,
+               "Keep everything inside the program: addresses, shares and reviews are recorded "
+               "rather than opened, and no picture is downloaded");
+  app.add_option("--ads", ads,
+                 "The simulated ad network: fill (always), fail (never), fail:N (fails N times, "
+                 "then fills) or off (a build without ads)")
+      ->type_name("MODE")
+      ->capture_default_str();
+  auto* analyticsOption =
+      app.add_option("--analytics", analytics,
+                     "Append the analytics events to FILE; analytics.jsonl in the user's data "
+                     "folder without it")
+          ->type_name("FILE");
 
   try {
     app.parse(argc, argv);
@@ -102,6 +117,14 @@ DesktopOptionsOutcome ParseDesktopOptions(int argc, const char* const* argv,
   }
   std::stable_sort(options.screenshots.begin(), options.screenshots.end(),
                    [](const auto& a, const auto& b) { return a.afterSeconds < b.afterSeconds; });
+  if (!engine::SimulatedAdNetwork::ParseFill(ads, options.ads))
+    return {std::nullopt,
+            UsageError(err, "--ads: expected fill, fail, fail:N or off, found \"" + ads + "\"")};
+  if (analyticsOption->count() > 0) {
+    if (analytics.empty())
+      return {std::nullopt, UsageError(err, "--analytics: the file name is empty")};
+    options.analyticsFile = analytics;
+  }
   if (storeOption->count() > 0) options.storeFile = store;
   if (playOption->count() > 0) options.playScript = play;
   options.contentDir = content;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/headless/PlayerOptions.h"
+#include "engine/services/SimulatedAdNetwork.h"
 
 namespace desktop {
 
@@ -27,6 +28,11 @@ struct DesktopOptions {
   std::vector<ScreenshotRequest> screenshots;  // in time order; the program ends after the last
   std::optional<std::filesystem::path> playScript;
   bool hidden = false;  // no window on the desktop (screenshots from a test, measurements)
+  // Nothing leaves the program: addresses, shares and reviews are recorded instead of handed to
+  // the desktop, and no picture is downloaded (tests, and play without a network).
+  bool offline = false;
+  engine::SimulatedAdSettings ads;                     // the simulated ad network: --ads
+  std::optional<std::filesystem::path> analyticsFile;  // the user's data folder when absent
 };
 
 struct DesktopOptionsOutcome {

@@ -1,6 +1,7 @@
 #include "backends/gles/GlesRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -150,6 +151,45 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
   }
   quads_->Flush();
   quads_->SetClip(false);
+  glDisable(GL_BLEND);
+}
+
+void GlesRenderer::DrawOverlay(const Overlay& overlay, int width, int height) {
+  if (overlay.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  quads_->Begin(width, height);
+  quads_->SetClip(false);
+  const std::array<glm::vec2, 4> whole{glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(1.0f),
+                                       glm::vec2(0.0f, 1.0f)};
+  for (const OverlayRect& r : overlay.rects)
+    quads_->Add(textures_->White().id, false,
+                {r.min, glm::vec2(r.max.x, r.min.y), r.max, glm::vec2(r.min.x, r.max.y)}, whole,
+                r.color);
+  for (const OverlayText& t : overlay.texts) {
+    const int size = std::max(1, t.pixelSize);
+    const std::u32string chars = engine::DecodeUtf8(t.text);
+    float width = 0.0f;
+    for (char32_t c : chars) width += glyphs_->Get(c, size).advance;
+    float x = std::round(t.centre.x - width * 0.5f);
+    const float base = std::round(t.centre.y - glyphs_->LineHeight(size) * 0.5f +
+                                  glyphs_->Ascent(size) * 0.9f + glyphs_->LineHeight(size) * 0.05f);
+    for (char32_t c : chars) {
+      const Glyph& g = glyphs_->Get(c, size);
+      if (g.size.x > 0 && g.size.y > 0) {
+        const glm::vec2 at(x + g.bearing.x, base + g.bearing.y);
+        quads_->Add(
+            glyphs_->texture(), true,
+            {at, at + glm::vec2(g.size.x, 0.0f), at + g.size, at + glm::vec2(0.0f, g.size.y)},
+            {g.uvMin, glm::vec2(g.uvMax.x, g.uvMin.y), g.uvMax, glm::vec2(g.uvMin.x, g.uvMax.y)},
+            t.color);
+      }
+      x += g.advance;
+    }
+  }
+  quads_->Flush();
   glDisable(GL_BLEND);
 }
 

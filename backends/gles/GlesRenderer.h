@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "backends/gles/Overlay.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ class GlesRenderer {
   // One frame at the framebuffer's size in pixels; the world's device must have the same size,
   // so that what is drawn lies where taps are hit.
   FrameStats Draw(const engine::World& world, int width, int height);
+  // Lays the overlay over what Draw drew, at the same framebuffer size.
+  void DrawOverlay(const Overlay& overlay, int width, int height);
 
  private:
   void DrawInterface(const engine::World& world, int width, int height);

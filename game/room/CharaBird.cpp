@@ -182,6 +182,11 @@ void CharaBird::UnDispJewel() {
   engine::SetActive(m_GetItemJewelObj, false);
 }
 
+std::optional<int> CharaBird::HintFlag(std::string_view name) const {
+  if (name == "m_OnEffShinyStar") return m_OnEffShinyStar ? 1 : 0;
+  return std::nullopt;
+}
+
 bool CharaBird::EffShinyStarShown(const engine::World& world) {
   engine::GameObject* o = world.FindWithTag(tags::CharaBird.name);
   const auto* bird = o ? o->GetComponent<CharaBird>() : nullptr;

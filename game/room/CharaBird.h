@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/TypeInfo.h"
+#include "game/hints/HintFlags.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +21,7 @@ namespace game::room {
 // steps it idles with little random movements and chirps every 75 s on shop screens. Its
 // animation controller calls it back at the ends of the "tutuku", "furimuku" and "idle" clips.
 // Restored from events 12 (the flight has begun) and 13 (jewel 1 taken).
-class CharaBird : public engine::Component {
+class CharaBird : public engine::Component, public HintFlagSource {
  public:
   static constexpr int kFlightEvent = 12;
   static constexpr int kJewelTakenEvent = 13;
@@ -52,6 +53,8 @@ class CharaBird : public engine::Component {
 
   // The sparkle flag of the room's bird, read by the hint pages; false when there is no bird.
   static bool EffShinyStarShown(const engine::World& world);
+  // "m_OnEffShinyStar", for the hint pages that put the sparkle back.
+  std::optional<int> HintFlag(std::string_view name) const override;
   // How often the bird has chirped: its sound source keeps no count of its own.
   int chirps() const { return chirps_; }
 

@@ -41,6 +41,11 @@ void Jyutan::CloseStatusJyutanForHelp() {
   if (animator_) animator_->Play("close");
 }
 
+std::optional<int> Jyutan::HintFlag(std::string_view name) const {
+  if (name == "onOpenJyutan") return onOpenJyutan ? 1 : 0;
+  return std::nullopt;
+}
+
 bool Jyutan::IsOpen(const engine::World& world) {
   engine::GameObject* carpet = world.FindWithTag(tags::Jyutan.name);
   const Jyutan* jyutan = carpet ? carpet->GetComponent<Jyutan>() : nullptr;

@@ -87,6 +87,11 @@ KozanController::SurfacePaths() {
   return paths;
 }
 
+std::optional<int> KozanController::HintFlag(std::string_view name) const {
+  if (name == "m_LightStatus") return m_LightStatus;
+  return std::nullopt;
+}
+
 int KozanController::LightStatus(const engine::World& world) {
   engine::GameObject* o = world.FindWithTag(tags::KozanController.name);
   const auto* kozan = o ? o->GetComponent<KozanController>() : nullptr;

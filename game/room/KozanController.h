@@ -9,6 +9,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/TypeInfo.h"
 #include "game/core/Const.h"
+#include "game/hints/HintFlags.h"
 
 namespace engine {
 class World;
@@ -21,7 +22,7 @@ namespace game::room {
 // over 2 seconds, and shows the lamp flame, the glow overlay and the sparkle on the hidden ore.
 // "SetKozanLight" always goes one step on round lit, dark, glowing, lit; the state changes when
 // a fade completes. Not saved: every set-up starts lit, with the lamp burning.
-class KozanController : public engine::Component {
+class KozanController : public engine::Component, public HintFlagSource {
  public:
   // The surfaces recoloured, under the room root.
   enum Surface {
@@ -72,6 +73,8 @@ class KozanController : public engine::Component {
   static std::array<SurfacePath, kSurfaceCount> SurfacePaths();
   // The lighting of the room's mine; lit when it has none.
   static int LightStatus(const engine::World& world);
+  // "m_LightStatus", for the hint pages of the mine that light the lamp only when it burns.
+  std::optional<int> HintFlag(std::string_view name) const override;
 
   const engine::ObjectRef& surface(Surface s) { return Parts().surfaces[s]; }
   const engine::ObjectRef& lampFlame() const { return lampFlame_; }

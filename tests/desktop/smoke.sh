@@ -19,9 +19,12 @@ for s in "${shots[@]}"; do args+=(--screenshot "$work/${s%%:*}.png" --after "${s
 # sanitised build the leak check is left out of this run alone: the GL driver is loaded and
 # unloaded at run time and keeps allocations nobody can name; the game's own code is
 # leak-checked by the unit tests of the same build.
-# Sound goes to OpenAL Soft's null output, which plays into nothing on any machine.
+# Sound goes to OpenAL Soft's null output, which plays into nothing on any machine; --offline
+# keeps the outside services inside the program, so the run never reaches the network or the
+# desktop's browser, and nothing is written to the user's data folder.
 ALSOFT_DRIVERS=null ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$escape" --hidden --content "$content" --store "$work/save.db" --lang en --seed 1 \
+  "$escape" --hidden --offline --content "$content" --store "$work/save.db" \
+  --analytics "$work/analytics.jsonl" --lang en --seed 1 \
   --play "$here/smoke.play" "${args[@]}" 2>"$work/log.txt" || {
   echo "the window run failed:"; cat "$work/log.txt"; exit 1; }
 status=0

@@ -26,6 +26,19 @@ TEST(DesktopOptionsTest, DefaultsAPortraitWindowAndTheUsersSaveFolder) {
   EXPECT_FALSE(o.options->storeFile);
   EXPECT_EQ(o.options->contentDir, "/content");
   EXPECT_TRUE(o.options->screenshots.empty());
+  EXPECT_FALSE(o.options->offline);
+  EXPECT_EQ(o.options->ads.fill, engine::AdFill::Always);
+  EXPECT_FALSE(o.options->analyticsFile);
+}
+
+TEST(DesktopOptionsTest, OfflineTheAdNetworkAndTheAnalyticsFile) {
+  const auto o = Parse({"--offline", "--ads", "fail:3", "--analytics", "events.jsonl"});
+  ASSERT_TRUE(o.options);
+  EXPECT_TRUE(o.options->offline);
+  EXPECT_EQ(o.options->ads.fill, engine::AdFill::AfterFails);
+  EXPECT_EQ(o.options->ads.failures, 3);
+  EXPECT_EQ(*o.options->analyticsFile, "events.jsonl");
+  EXPECT_EQ(Parse({"--ads", "off"}).options->ads.fill, engine::AdFill::Off);
 }
 
 TEST(DesktopOptionsTest, ScreenshotsPairWithTheirTimesInTimeOrder) {
@@ -55,6 +68,8 @@ TEST(DesktopOptionsTest, UsageErrorsEndWithCode2AndSayWhy) {
       {{"--seed", "-1"}, "--seed must be a whole number"},
       {{"--screenshot", "a.png"}, "every --screenshot needs its --after"},
       {{"--screenshot", "a.png", "--after", "-2"}, "--after must be from 0"},
+      {{"--ads", "sometimes"}, "--ads: expected fill, fail, fail:N or off"},
+      {{"--analytics", ""}, "--analytics: the file name is empty"},
       {{"--unknown"}, "--unknown"},
   };
   for (const Case& c : cases) {

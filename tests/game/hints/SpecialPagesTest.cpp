@@ -4,6 +4,9 @@
 #include "game/hints/HintBoard.h"
 #include "game/hints/SpecialAnswers.h"
 #include "game/hints/SpecialHints.h"
+#include "game/room/CharaBird.h"
+#include "game/room/Jyutan.h"
+#include "game/room/KozanController.h"
 #include "tests/game/hints/HintPlay.h"
 
 namespace game::test {
@@ -229,6 +232,36 @@ TEST_F(AnswerPlay, TheLampFlamesFollowTheMinesLight) {
     TapPageButton("HintCloseButton");
     EXPECT_EQ(game.CountReaching(kRoom + "Kozan", "UnDispEffLampFlame"),
               light == Const::Kozan::AKARUI ? 0 : 1);
+  }
+}
+
+// The room's own bird, carpet and mine answer for the flags they keep, so a page reads each
+// from the component itself (the room controller's sparkle is its own case).
+TEST_F(AnswerPlay, PagesReadTheFlagsFromTheBirdTheCarpetAndTheMine) {
+  auto& bird = *World().AddComponent<room::CharaBird>(Room("Bird"));
+  auto& carpet = *World().AddComponent<room::Jyutan>(Room("Jyutan"));
+  auto& mine = *World().AddComponent<room::KozanController>(Room("Kozan"));
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    bird.m_OnEffShinyStar = on;
+    carpet.onOpenJyutan = on;
+    OnlyUnsolved(49);
+    OpenHint();
+    game.ClearMessages();
+    TapPageButton("HintCloseButton");
+    EXPECT_EQ(game.CountReaching(kRoom + "Bird", "DispEffJewelForHint"), on ? 1 : 0);
+    EXPECT_EQ(game.CountReaching(kRoom + "Bird", "UnDispEffJewelForHint"), on ? 0 : 1);
+    EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "OpenStatusJyutanForHelp"), on ? 1 : 0);
+  }
+  for (const int light : {Const::Kozan::AKARUI, Const::Kozan::KURAI, Const::Kozan::HAKKO}) {
+    SCOPED_TRACE(light);
+    mine.m_LightStatus = light;
+    OnlyUnsolved(60);
+    game.ClearMessages();
+    OpenHint();
+    EXPECT_EQ(game.CountReaching(kRoom + "Kozan", "DispEffLampFlame"),
+              light == Const::Kozan::AKARUI ? 1 : 0);
+    TapPageButton("HintCloseButton");
   }
 }
 
