@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/TypeInfo.h"
+#include "engine/tween/TweenRef.h"
 
 namespace engine {
 class EffectPool;
@@ -283,13 +284,25 @@ class RoomController : public engine::Component {
   // Tunnel: the cover and uncover transitions with their completion actions.
   void StartTransition(std::function<void()> completion);
   void EndTransition(std::function<void()> completion);
+  // Tweens `cutoff` from `from` to `to`, passing it to the effect after every update, then runs
+  // `end`. The one transition running is replaced, without its action, by the next one.
+  void RunTransition(float from, float to, float seconds, std::function<void()> end);
+  // The ladder's sound 0.8 s into the climb.
+  void LadderSoundAfterDelay();
   // Ores.
   void SwingPickel(const glm::vec3& start, const glm::vec3& hit, int screen);
+  void RockHit(const glm::vec3& hit);
+  // Takes a broken-out piece: the pickaxe is used up once both ores are out (`otherOreEvent`
+  // set), else it stays in the bar unselected.
+  void TakeFromWall(int item, int otherOreEvent, int screen);
   void WorkStand(int kind);
   void SetHammerPose(int pose);
   void LoadFurnace(const engine::ObjectRef& piece, int screen);
   void HeatFurnace(int screen);
   void OpenFurnace(std::function<void()> whenOpen);
+
+  // The transition tween that owns `cutoff` (tunnel chain).
+  engine::TweenRef transitionTween_;
   // Escape.
   void SetBoardJewel(int n);
 };
