@@ -352,6 +352,9 @@ TEST_F(OreStepsTest, UseLampKeyTurnsTheKeyDimsTheMineAndEndsItsCinema) {
   EXPECT_TRUE(key->activeSelf());
   room.Frames(1);
   EXPECT_FALSE(key->activeSelf());
+  EXPECT_NEAR(std::abs(glm::dot(key->localRotation,
+                                engine::EulerToQuat(glm::vec3(0.0f, -43.217f, 180.0f)))),
+              1.0f, 1e-5f);
   EXPECT_TRUE(Shown("NoBakeStaticObj/set_item_lamp_key"));
   EXPECT_EQ(room.Sent("UnDispEffLampFlame"), Strings{"Room/Kozan@114"});
   EXPECT_EQ(room.Sent("StartCinema"), Strings{"UIController@114"});
