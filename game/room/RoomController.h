@@ -301,8 +301,9 @@ class RoomController : public engine::Component {
   void HeatFurnace(int screen);
   void OpenFurnace(std::function<void()> whenOpen);
 
-  // The transition tween that owns `cutoff` (tunnel chain).
+  // The transition tween that owns `cutoff`, and whether it is a cover (tunnel chain).
   engine::TweenRef transitionTween_;
+  bool coverRunning_ = false;
   // Escape.
   void SetBoardJewel(int n);
 };

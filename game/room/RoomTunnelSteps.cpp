@@ -178,10 +178,12 @@ void RoomController::EndKodoToShopTransition() {
 }
 
 void RoomController::EndTransitionNoCallback() {
-  RunTransition(kCovered, kNoCallbackTo, kNoCallbackSeconds, [this] {
+  // No screen move follows: the lock of a cover this cuts short is freed at the end, as no
+  // screen's arrival will take it over. Any other lock belongs to the screens.
+  const bool cutsCoverShort = coverRunning_ && transitionTween_.IsActive();
+  RunTransition(kCovered, kNoCallbackTo, kNoCallbackSeconds, [this, cutsCoverShort] {
     if (engine::ScreenTransition* effect = Transition()) effect->SetOn(false);
-    // No screen move follows whose arrival would take the lock over: the view is free again.
-    ApplicationController::Shared().onMoveLock = false;
+    if (cutsCoverShort) ApplicationController::Shared().onMoveLock = false;
   });
 }
 
@@ -191,7 +193,11 @@ void RoomController::StartTransition(std::function<void()> completion) {
   // The covered view takes no taps; the screen the cover leads to takes the lock over.
   ApplicationController::Shared().onMoveLock = true;
   if (engine::ScreenTransition* effect = Transition()) effect->SetOn(true);
-  RunTransition(0.0f, kCovered, kCoverSeconds, std::move(completion));
+  RunTransition(0.0f, kCovered, kCoverSeconds, [this, completion = std::move(completion)] {
+    coverRunning_ = false;
+    if (completion) completion();
+  });
+  coverRunning_ = true;
 }
 
 void RoomController::EndTransition(std::function<void()> completion) {
@@ -206,8 +212,9 @@ void RoomController::EndTransition(std::function<void()> completion) {
 
 void RoomController::RunTransition(float from, float to, float seconds, std::function<void()> end) {
   // Both transitions drive the one cut-off: a transition cut short by the next one stops where
-  // it is, and the next one's end leaves the view and the input in a settled state.
+  // it is and runs no action, and the next one's end leaves the view and the input settled.
   transitionTween_.Kill();
+  coverRunning_ = false;
   cutoff = from;
   if (engine::ScreenTransition* effect = Transition()) effect->SetCutoff(cutoff);
   auto& tween = engine::NewTweenOn(gameObject());

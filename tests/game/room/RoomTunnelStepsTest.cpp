@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Ladder, LadderTest,
                                            LadderCase{"StartKodoToShopTransition",
                                                       "EndKodoToShopTransition", 506, 300}));
 
-TEST_F(TunnelStepsTest, EndTransitionNoCallbackUncoversInPlaceAndFreesTheInput) {
+// On its own it leaves the input lock alone: a screen's glide may hold it.
+TEST_F(TunnelStepsTest, EndTransitionNoCallbackUncoversInPlace) {
   room.state().onMoveLock = true;
   effect->SetOn(true);
   Send("EndTransitionNoCallback");
@@ -133,25 +134,37 @@ TEST_F(TunnelStepsTest, EndTransitionNoCallbackUncoversInPlaceAndFreesTheInput) 
   EXPECT_FALSE(effect->on());
   // Unlike the uncover before a screen move, the cut-off stays where the tween left it.
   EXPECT_FLOAT_EQ(effect->cutoff(), 1.25f);
-  EXPECT_FALSE(room.state().onMoveLock);
+  EXPECT_TRUE(room.state().onMoveLock);
   EXPECT_TRUE(room.Sent("OnScreenButton").empty());
 }
 
-// A cover cut short by an uncover in place: the covered screen is never reached, and the view
-// and the input are free once the uncover ends, instead of two tweens fighting over the cut-off.
+// A cover cut short by an uncover in place, on the ladder and on the ride: the covered screen is
+// never reached, and the view and the input are free once the uncover ends, instead of two
+// tweens fighting over the cut-off and a lock that no screen takes over.
 TEST_F(TunnelStepsTest, ACoverCutShortByTheNextTransitionLeavesNothingLocked) {
-  Send("StartShopToKodoTransition");
-  room.Frames(60);
-  Send("EndTransitionNoCallback");
-  room.Frames(60);
-  // The uncover restarted from covered and is on its way down; the cover no longer drives it.
-  EXPECT_GT(effect->cutoff(), 1.25f);
-  EXPECT_LT(effect->cutoff(), 2.5f);
-  room.Frames(120);
-  EXPECT_TRUE(room.Sent("OnScreenButton").empty());
-  EXPECT_FALSE(effect->on());
-  EXPECT_FALSE(room.state().onMoveLock);
-  EXPECT_FLOAT_EQ(effect->cutoff(), 1.25f);
+  const struct {
+    const char* start;
+    int coverBeginsAt;
+  } cases[] = {{"StartShopToKodoTransition", 0}, {"MoveTorokko", 180}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    RoomHarness fresh{"Fixtures/MineChains", {}, "mine-chains"};
+    auto* transition = fresh.Get<engine::ScreenTransition>("MainCamera");
+    fresh.world.Send(fresh.root, c.start);
+    fresh.Frames(c.coverBeginsAt + 60);
+    EXPECT_TRUE(fresh.state().onMoveLock);
+    fresh.world.Send(fresh.root, "EndTransitionNoCallback");
+    fresh.Frames(60);
+    // The uncover restarted from covered and is on its way down; the cover no longer drives it.
+    EXPECT_GT(transition->cutoff(), 1.25f);
+    EXPECT_LT(transition->cutoff(), 2.5f);
+    EXPECT_TRUE(fresh.state().onMoveLock);
+    fresh.Frames(120);
+    EXPECT_TRUE(fresh.Sent("OnScreenButton").empty());
+    EXPECT_FALSE(transition->on());
+    EXPECT_FALSE(fresh.state().onMoveLock);
+    EXPECT_FLOAT_EQ(transition->cutoff(), 1.25f);
+  }
 }
 
 // Three turns of the spanner end at 0.8, 2.1 and 3.4 s, each driving the bolt further in; at
