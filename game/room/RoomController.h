@@ -289,6 +289,9 @@ class RoomController : public engine::Component {
   void RunTransition(float from, float to, float seconds, std::function<void()> end);
   // The ladder's sound 0.8 s into the climb.
   void LadderSoundAfterDelay();
+  // The transition tween that owns `cutoff`, and whether it is a cover.
+  engine::TweenRef transitionTween_;
+  bool coverRunning_ = false;
   // Ores.
   void SwingPickel(const glm::vec3& start, const glm::vec3& hit, int screen);
   void RockHit(const glm::vec3& hit);
@@ -300,10 +303,6 @@ class RoomController : public engine::Component {
   void LoadFurnace(const engine::ObjectRef& piece, int screen);
   void HeatFurnace(int screen);
   void OpenFurnace(std::function<void()> whenOpen);
-
-  // The transition tween that owns `cutoff`, and whether it is a cover (tunnel chain).
-  engine::TweenRef transitionTween_;
-  bool coverRunning_ = false;
   // Escape.
   void SetBoardJewel(int n);
 };

@@ -14,6 +14,7 @@
 #include "game/core/Const.h"
 #include "game/items/ItemController.h"
 #include "game/room/KozanController.h"
+#include "game/room/RoomChainTweens.h"
 #include "game/room/RoomController.h"
 #include "game/room/RoomMessages.h"
 #include "game/room/RoomStoryMessages.h"
@@ -144,13 +145,18 @@ void RoomController::SwingPickel(const glm::vec3& start, const glm::vec3& hit, i
   }
   auto& tween = engine::NewTweenOn(gameObject());
   for (int i = 0; i < kPickelStrikes; ++i) {
-    if (pickel) {
-      tween.Append(engine::WorldRotateTweener(*pickel, kPickelRaised, kPickelRaiseSeconds))
-          .Append(engine::WorldRotateTweener(*pickel, kPickelStruck, kPickelStrikeSeconds));
-    } else {
-      tween.AppendInterval(kPickelRaiseSeconds + kPickelStrikeSeconds);
-    }
-    tween.AppendCallback([this, hit] { RockHit(hit); });
+    tween
+        .Append(PartOrWait(m_AnimeItemPickelObj, kPickelRaiseSeconds,
+                           [](engine::GameObject& p) {
+                             return engine::WorldRotateTweener(p, kPickelRaised,
+                                                               kPickelRaiseSeconds);
+                           }))
+        .Append(PartOrWait(m_AnimeItemPickelObj, kPickelStrikeSeconds,
+                           [](engine::GameObject& p) {
+                             return engine::WorldRotateTweener(p, kPickelStruck,
+                                                               kPickelStrikeSeconds);
+                           }))
+        .AppendCallback([this, hit] { RockHit(hit); });
   }
   tween.AppendInterval(0.5f).AppendCallback([this, screen] {
     engine::SetActive(m_AnimeItemPickelObj, false);
@@ -318,11 +324,9 @@ void RoomController::LoadFurnace(const engine::ObjectRef& piece, int screen) {
   auto& tween = engine::NewTweenOn(gameObject());
   tween.AppendInterval(0.5f).AppendCallback(
       [this] { SendToTag(tags::AudioMixerController, msgs::PlayTorokkoSharinSound); });
-  if (engine::GameObject* door = m_KanetsukiHatchObj.get())
-    tween.Append(
-        engine::TurnAboutOwnAxisTweener(*door, 0, kFurnaceDoorClose.x, kFurnaceDoorSeconds));
-  else
-    tween.AppendInterval(kFurnaceDoorSeconds);
+  tween.Append(PartOrWait(m_KanetsukiHatchObj, kFurnaceDoorSeconds, [](engine::GameObject& door) {
+    return engine::TurnAboutOwnAxisTweener(door, 0, kFurnaceDoorClose.x, kFurnaceDoorSeconds);
+  }));
   tween.OnComplete([this, screen] { MoveScreen(screen, 1.0f); });
 }
 
@@ -369,11 +373,9 @@ void RoomController::OpenKanetsuHatchForRock() {
 void RoomController::OpenFurnace(std::function<void()> whenOpen) {
   SendToTag(tags::AudioMixerController, msgs::PlayTorokkoSharinSound);
   auto& tween = engine::NewTweenOn(gameObject());
-  if (engine::GameObject* door = m_KanetsukiHatchObj.get())
-    tween.Append(
-        engine::TurnAboutOwnAxisTweener(*door, 0, -kFurnaceDoorClose.x, kFurnaceDoorSeconds));
-  else
-    tween.AppendInterval(kFurnaceDoorSeconds);
+  tween.Append(PartOrWait(m_KanetsukiHatchObj, kFurnaceDoorSeconds, [](engine::GameObject& door) {
+    return engine::TurnAboutOwnAxisTweener(door, 0, -kFurnaceDoorClose.x, kFurnaceDoorSeconds);
+  }));
   tween.OnComplete(std::move(whenOpen));
 }
 

@@ -238,5 +238,25 @@ TEST_F(TunnelStepsTest, TheMoundTheWheelAndTheFurnaceFire) {
   EXPECT_TRUE(Shown("EffectObject/EFF_KanetsuFire"));
 }
 
+// Over a room without its parts, a camera or a transition effect, every step skips what is
+// missing and still reaches its screen on time.
+TEST(TunnelStepsBareRoom, EveryStepStillEndsOnItsScreen) {
+  const struct {
+    const char* message;
+    std::string screen;
+  } cases[] = {{"SetTorokkoBolt", "PanelWall 522@234"},
+               {"MoveTorokko", "PanelWall 526@300"},
+               {"EndTorokkoTransition", "PanelWall 700@90"},
+               {"StartKodoToShopTransition", "PanelWall 506@120"},
+               {"EndShopToKodoTransition", "PanelWall 500@90"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    RoomHarness bare{"Fixtures/RoomBare"};
+    bare.world.Send(bare.root, c.message);
+    bare.Frames(300);
+    EXPECT_EQ(bare.Sent("OnScreenButton"), Strings{c.screen});
+  }
+}
+
 }  // namespace
 }  // namespace game::room
