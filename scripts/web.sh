@@ -4,8 +4,9 @@
 #
 #   bash scripts/web.sh [--port N] [--dir BUILD_DIR] [--no-build]
 #
-# The address is printed; stop the server with Ctrl-C. Python's server gives the .wasm file its
-# application/wasm type, which browsers need to compile it as it downloads.
+# The address is printed; stop the server with Ctrl-C. The server (scripts/serve-web.py, on
+# Python's) gives the .wasm file its application/wasm type, which browsers need to compile it as
+# it downloads, and sends the program, its loaders and the content compressed with gzip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 port=8080
@@ -16,7 +17,7 @@ while [ $# -gt 0 ]; do
     --port) port=${2:-}; shift 2 ;;
     --dir) dir=${2:-}; shift 2 ;;
     --no-build) build=0; shift ;;
-    -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
     *) echo "web.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -31,4 +32,4 @@ if [ ! -f "$site/escape.wasm" ]; then
   exit 2
 fi
 echo "Play at http://127.0.0.1:$port/"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+exec python3 scripts/serve-web.py "$port" "$site"

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <streambuf>
 #include <string>
 
 #include "apps/desktop/KeyControls.h"
@@ -71,6 +72,38 @@ EM_JS(void, escape_web_frame_cost, (double ms), {
 });
 // clang-format on
 
+// When the page keeps a trace log (opened with "?trace": the browser test compares it with the
+// headless player's), each delivered message's trace line is added to it, as the player's
+// --trace prints it.
+// clang-format off (JavaScript)
+EM_JS(int, escape_web_wants_trace, (), { return Array.isArray(Module['escapeTraceLog']) ? 1 : 0; });
+// clang-format on
+
+// clang-format off (JavaScript)
+EM_JS(void, escape_web_trace_line, (const char* line), {
+  var log = Module['escapeTraceLog'];
+  if (log) log.push(UTF8ToString(line));
+});
+// clang-format on
+
+// The trace's lines, handed to the page one whole line at a time.
+class TraceToPage : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (traits_type::to_char_type(c) == '\n') {
+      escape_web_trace_line(line_.c_str());
+      line_.clear();
+    } else {
+      line_ += traits_type::to_char_type(c);
+    }
+    return c;
+  }
+
+ private:
+  std::string line_;
+};
+
 // The browser's language ("en-GB", say), into out; "en" when it names none.
 // clang-format off (JavaScript)
 EM_JS(void, escape_web_language, (char* out, int capacity), {
@@ -102,6 +135,8 @@ struct WebGame {
   std::unique_ptr<backends::gles::GlesRenderer> renderer;
   backends::AudioOutput sound;
   std::optional<headless::StoreHandle> store;
+  TraceToPage traceLines;
+  std::ostream traceOut{&traceLines};
   std::unique_ptr<headless::GameSession> session;
   engine::RealFrameTimer timer;
   engine::FixedStep step;
@@ -216,7 +251,9 @@ int RunWeb(const std::filesystem::path& contentDir) {
   launch.device.systemLanguage = language;
   launch.audioDevice = game->sound.device.get();
   game->session = std::make_unique<headless::GameSession>(
-      launch, *game->store, headless::TraceMode::Off, std::cout, std::cerr);
+      launch, *game->store,
+      escape_web_wants_trace() ? headless::TraceMode::Delivered : headless::TraceMode::Off,
+      game->traceOut, std::cerr);
   game->window->SetStatus("state", "playing");
   // The game lives as long as the page: the browser calls its frames until the tab is closed.
   emscripten_set_main_loop_arg(&RunFrame, game.release(), 0, 0);
