@@ -112,7 +112,8 @@ async function play(page, url) {
   const loaded = Date.now();
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById('canvas').dataset.state === 'playing',
-                             null, {timeout: 30000});
+                             null, {timeout: 30000, polling: 20});
+  result.running = (Date.now() - loaded) / 1000;
   check(await page.evaluate(() => document.getElementById('loader').style.display === 'none'),
         'the loader is still shown while the game plays');
 
@@ -282,11 +283,21 @@ async function main() {
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+    // How the server sent each of the program's and the content's files.
+    const encodings = new Map();
+    page.on('response', (r) => {
+      const name = new URL(r.url()).pathname.split('/').pop();
+      if (/\.(wasm|js|data)$/.test(name)) encodings.set(name, r.headers()['content-encoding'] || 'none');
+    });
     const began = Date.now();
     const result = await play(page, url);
     check(problems.length === 0, problems.join('\n'));
-    console.log(`the title took its first tap ${result.titleTappable.toFixed(2)} s after the ` +
-                'page began to load (its loading scene lasts 4 s)');
+    for (const name of ['escape.wasm', 'escape.js', 'content.data', 'content.js']) {
+      check(encodings.get(name) === 'gzip', `${name} came ${encodings.get(name) || 'never'}, not gzip`);
+    }
+    console.log(`the game ran ${result.running.toFixed(2)} s after the page began to load, and ` +
+                `the title took its first tap ${result.titleTappable.toFixed(2)} s after the load ` +
+                '(the loading scene lasts 4 s)');
     await comparePictures(page, {title: result.title, neighbour: result.neighbour});
     compareWithHeadless(result);
     console.log(`passed in ${((Date.now() - began) / 1000).toFixed(1)} s`);
