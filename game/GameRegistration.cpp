@@ -18,6 +18,7 @@
 #include "game/devtools/TestSkipBoard.h"
 #include "game/gimmicks/ArrangementUnits.h"
 #include "game/gimmicks/ButtonUnits.h"
+#include "game/gimmicks/CodeAnswerCheck.h"
 #include "game/gimmicks/DialUnits.h"
 #include "game/gimmicks/GimmickMarkers.h"
 #include "game/gimmicks/LockImageObj.h"
@@ -322,6 +323,7 @@ void RegisterContentChecks(engine::ContentLibrary& content) {
   AddScreenLinkChecks(content);
   AddAuthoredMessageCheck(content);
   AddSoundContentCheck(content);
+  AddCodeAnswerCheck(content);
   content.AddTreeCheck(&room::CheckRoomTree);
   content.AddTreeCheck(&room::CheckScreenScripts);
   content.AddContentCheck(&CheckHintOrder);

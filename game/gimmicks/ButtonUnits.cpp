@@ -85,6 +85,11 @@ bool CodeButtonUnit::InputMatches() const {
   return SamePlaces(buffer_.values(), m_Ango, variant_.sliding ? 6 : m_Ango.size());
 }
 
+const char* CodeButtonUnit::AnswerMetByNothing() const {
+  const std::size_t places = variant_.sliding ? 6 : m_Ango.size();
+  return MetByEmptyInput(places, m_Ango, places) ? variant_.answerField : nullptr;
+}
+
 void CodeButtonUnit::OnWrongInput() {
   buffer_.Clear();
   DrawGuide();
@@ -145,6 +150,12 @@ void OrderButtonUnit::OnPress(int number) {
 
 bool OrderButtonUnit::InputMatches() const {
   return SamePlaces(buffer_.values(), m_Kaito, m_Kaito.size());
+}
+
+const char* OrderButtonUnit::AnswerMetByNothing() const {
+  const std::size_t places =
+      variant_.fixedLength > 0 ? static_cast<std::size_t>(variant_.fixedLength) : m_Kaito.size();
+  return MetByEmptyInput(places, m_Kaito, m_Kaito.size()) ? "m_Kaito" : nullptr;
 }
 
 // ---- on/off buttons ----

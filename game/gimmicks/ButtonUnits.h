@@ -61,6 +61,7 @@ class CodeButtonUnit : public UnitShikake {
 
   // The entered code, place by place (0 marks an empty place).
   std::span<const int> input() const { return buffer_.values(); }
+  const char* AnswerMetByNothing() const override;
 
  protected:
   explicit CodeButtonUnit(const CodeButtonVariant& v);
@@ -164,6 +165,7 @@ class OrderButtonUnit : public UnitShikake {
   int m_InputAngoIndex = 0;
 
   std::span<const int> m_InputAngo() const { return buffer_.values(); }
+  const char* AnswerMetByNothing() const override;
 
  protected:
   explicit OrderButtonUnit(const OrderButtonVariant& v);

@@ -216,6 +216,10 @@ bool UnitShikakeCrankHandle::InputMatches() const {
   return SamePlaces(buffer_.values(), m_Kaito, m_Kaito.size());
 }
 
+const char* UnitShikakeCrankHandle::AnswerMetByNothing() const {
+  return MetByEmptyInput(m_Kaito.size(), m_Kaito, m_Kaito.size()) ? "m_Kaito" : nullptr;
+}
+
 // ---- lever switches ----
 
 SwitchUnit::SwitchUnit(const SwitchVariant& v)

@@ -166,6 +166,7 @@ class UnitShikakeCrankHandle final : public UnitShikake {
   UnitShikakeCrankHandle();
   static void Describe(engine::TypeBuilder<UnitShikakeCrankHandle>& b);
   std::span<const int> m_InputAngoTBL() const { return buffer_.values(); }
+  const char* AnswerMetByNothing() const override;
 
  private:
   void Create() override;

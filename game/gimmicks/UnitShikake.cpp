@@ -1,6 +1,7 @@
 #include "game/gimmicks/UnitShikake.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,10 @@ bool SamePlaces(std::span<const int> input, std::span<const int> answer, std::si
   if (input.size() < count || answer.size() < count) return false;
   return std::equal(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(count),
                     answer.begin());
+}
+
+bool MetByEmptyInput(std::size_t length, std::span<const int> answer, std::size_t count) {
+  return SamePlaces(std::vector<int>(length, 0), answer, count);
 }
 
 GameState& UnitShikake::State() {

@@ -86,6 +86,11 @@ class UnitShikake : public engine::Component {
 
   bool unlocked() const { return unlocked_; }
 
+  // The answer's field when a unit with nothing entered already meets its answer (an answer
+  // left at its default of empty places), so that OK would open it at once; nullptr when it does
+  // not, or when the class has no such answer. The content checker reports it.
+  virtual const char* AnswerMetByNothing() const { return nullptr; }
+
   // The frame's fields and handlers, as the class's traits allow.
   template <class T>
   static void DescribeFrame(engine::TypeBuilder<T>& b, const UnitTraits& traits);
@@ -145,6 +150,9 @@ class UnitShikake : public engine::Component {
 // An answer compared place by place with the current input over `count` places; an answer
 // shorter than that never matches.
 bool SamePlaces(std::span<const int> input, std::span<const int> answer, std::size_t count);
+// Whether SamePlaces matches the answer against an input of `length` places that are all empty
+// (0): the answer a unit meets before anything is entered.
+bool MetByEmptyInput(std::size_t length, std::span<const int> answer, std::size_t count);
 
 template <class T>
 void UnitShikake::DescribeFrame(engine::TypeBuilder<T>& b, const UnitTraits& traits) {

@@ -14,6 +14,9 @@
 #include "engine/scene/TypeInfo.h"
 #include "engine/scene/World.h"
 #include "game/core/Tags.h"
+#include "game/items/GetItemButton.h"
+#include "game/items/UseItemButton.h"
+#include "game/items/UseKeyButton.h"
 #include "game/navigation/ScreenButtons.h"
 #include "game/navigation/ScreenController.h"
 
@@ -87,6 +90,15 @@ class Collector {
     } else if (const auto* m = dynamic_cast<const SendMessageButton*>(&c)) {
       add({nullptr, "m_OnRoomController", "m_SendTag", "m_SendMessage"}, true,
           m->m_OnRoomController, m->m_SendTag, m->m_SendMessage);
+    } else if (const auto* g = dynamic_cast<const GetItemButton*>(&c)) {
+      add({"m_OnSendMessage", nullptr, "m_SendMessageTag", "m_SendMessage"}, g->m_OnSendMessage,
+          false, g->m_SendMessageTag, g->m_SendMessage);
+    } else if (const auto* u = dynamic_cast<const UseItemButton*>(&c)) {
+      add({"m_OnSendMessage", nullptr, "m_SendMessageTag", "m_SendMessage"}, u->m_OnSendMessage,
+          false, u->m_SendMessageTag, u->m_SendMessage);
+    } else if (const auto* k = dynamic_cast<const UseKeyButton*>(&c)) {
+      add({"m_OnSendMessage", nullptr, "m_SendTag", "m_SendMessage"}, k->m_OnSendMessage, false,
+          k->m_SendTag, k->m_SendMessage);
     } else if (const auto* s = dynamic_cast<const ScreenController*>(&c)) {
       add({"m_OnBackSendMessage", nullptr, "m_BackSendTag", "m_BackSendMessage"},
           s->m_MoveButtonInfo.onBackSendMessage, false, s->m_MoveButtonInfo.backSendTag,
