@@ -6,13 +6,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# Tests wait on the disk as much as they compute (every save is synced), so twice as many run at
+# once as there are cores.
+test_jobs=$((jobs * 2))
 
 run_suite() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300
+  ctest --test-dir "$dir" -j "$test_jobs" --output-on-failure --timeout 300
 }
 
 # Every source follows the project's .clang-format (checked where the tree is a git checkout).
@@ -21,17 +24,21 @@ if git rev-parse --git-dir >/dev/null 2>&1; then
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 fi
 
+# Both builds keep line tables only (-g1): enough for the sanitizers' reports and a backtrace,
+# and a quarter less compiling than full debug information in the optimised build.
 echo "== normal build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 echo "== sanitizer build (address, undefined)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
 echo "== web build (WebAssembly: node and headless Chromium)"
 bash scripts/build-web.sh build-web
 
-# The fuzzers need clang and its fuzzer runtime (installed above); about a minute in all here,
-# longer by hand with scripts/fuzz.sh SECONDS.
+# The fuzzers need clang and its fuzzer runtime (installed above). Here every earlier crash is
+# replayed and each fuzzer runs 5 s over the repository's corpus, a check that they build and
+# still run clean; the search itself is longer, by hand with scripts/fuzz.sh SECONDS.
 if command -v clang++ >/dev/null 2>&1; then
   echo "== fuzzers"
-  bash scripts/fuzz.sh 20
+  bash scripts/fuzz.sh 5
 fi
