@@ -28,10 +28,13 @@ fi
 # and a quarter less compiling than full debug information in the optimised build.
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+# The sanitised programs are linked at a fixed address (-no-pie): their checks carry millions of
+# pointers to their source places, which a position-independent program relocates at every start,
+# and ctest starts one per case.
 echo "== sanitizer build (address, undefined)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
+  -DCMAKE_EXE_LINKER_FLAGS=-no-pie -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
 echo "== web build (WebAssembly: node and headless Chromium)"
 bash scripts/build-web.sh build-web
 
