@@ -6,7 +6,10 @@
 // it also shows that no tap reaches freed memory.
 //
 // ctest runs a short form. The long form is run by hand:
-//   ESCAPE_SOAK_TAPS=1000000 build/tests/escape_tests --gtest_filter='*Soak*'
+//   ESCAPE_SOAK_TAPS=1000000 TMPDIR=/dev/shm build/tests/escape_tests --gtest_filter='*Soak*'
+// The save file is synced at every flush, and on the screens fixture the player leaves every
+// few taps (its screens offer little to tap), so on a disk most of the time is spent waiting for
+// syncs; a file in memory (TMPDIR on a tmpfs) leaves the game's own work.
 #include <gtest/gtest.h>
 
 #include <chrono>
