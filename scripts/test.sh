@@ -28,12 +28,39 @@ fi
 # and a quarter less compiling than full debug information in the optimised build.
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-# The sanitised programs are linked at a fixed address (-no-pie): their checks carry millions of
-# pointers to their source places, which a position-independent program relocates at every start,
-# and ctest starts one per case.
+# A sanitised program takes a third of a second to start and to look for leaks at its exit, so
+# the test executable's cases (every one of them, as in the normal build) run here in a few whole
+# processes, one shard each, instead of one process per case; the other tests (scripts, traces,
+# the kill test, the window, the sound device) run through ctest beside them. The normal build
+# above runs each case in a process of its own. The sanitised programs are linked at a fixed
+# address (-no-pie): their checks carry millions of pointers to their source places, which a
+# position-independent program relocates at every start.
+run_sanitized_suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  local pids=() failed=0 i
+  for ((i = 0; i < test_jobs; i++)); do
+    (cd "$dir/tests" && GTEST_TOTAL_SHARDS=$test_jobs GTEST_SHARD_INDEX=$i \
+      timeout 1800 ./escape_tests --gtest_brief=1 >"shard-$i.log" 2>&1) &
+    pids+=($!)
+  done
+  ctest --test-dir "$dir" -j "$test_jobs" --output-on-failure --timeout 300 -LE gtest || failed=1
+  for i in "${!pids[@]}"; do
+    if wait "${pids[$i]}"; then
+      echo "test cases, shard $((i + 1)) of $test_jobs: $(grep -E '^\[  PASSED  \]' "$dir/tests/shard-$i.log")"
+    else
+      failed=1
+      echo "test cases, shard $((i + 1)) of $test_jobs failed:"
+      cat "$dir/tests/shard-$i.log"
+    fi
+  done
+  return "$failed"
+}
 echo "== sanitizer build (address, undefined)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  run_sanitized_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_EXE_LINKER_FLAGS=-no-pie -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
 echo "== web build (WebAssembly: node and headless Chromium)"
 bash scripts/build-web.sh build-web
