@@ -1,4 +1,6 @@
-// Cost of one frame of the room's scripted parts at their busiest: the bird flying its fetch
+// Cost of a full set-up of the room ("SetRoom") on the room fixture that holds every part the
+// room controller finds, with its drawers, doors, cat buttons and carpet; and the cost of one
+// frame of the room's scripted parts at their busiest: the bird flying its fetch
 // (tweens, its animation controller, the jewel carried in its foot) while the mine lighting fades
 // round its cycle (eleven surfaces tweened together, the effects spawned and returned), on the
 // room fixture of the tests.
@@ -55,6 +57,30 @@ void BM_RoomFrameBirdFlyingMineFading(benchmark::State& state) {
 BENCHMARK(BM_RoomFrameBirdFlyingMineFading)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(kFlightFrames * 20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One set-up of the whole room from a game in mid-play: half the events set, so that both sides
+// of the rows run, the tea steam returned and spawned again each time.
+void BM_RoomSetRoomFullTree(benchmark::State& state) {
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  game::RegisterGameComponents(registry);
+  engine::ContentLibrary content(std::string(ESCAPE_BENCH_FIXTURES) + "/room");
+  engine::MemoryStore store;
+  game::ApplicationController::ResetShared();
+  engine::World world(engine::World::Services{&registry, &content, &store, nullptr, {}, 1});
+  world.log().SetSink([](engine::LogLevel, std::string_view) {});
+  engine::GameObject* room = world.Instantiate("Fixtures/RoomSetUp", nullptr);
+  world.Frame(kFrame);
+  auto& gs = game::ApplicationController::Shared();
+  for (int e = 1; e < 100; e += 2) gs.eventInfo[static_cast<std::size_t>(e)] = true;
+  gs.eventInfo[4] = false;  // the cups still steam
+  for (auto _ : state) world.Send(room, "SetRoom");
+  game::ApplicationController::ResetShared();
+}
+BENCHMARK(BM_RoomSetRoomFullTree)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

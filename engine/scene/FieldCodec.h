@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <limits>
 #include <string>
@@ -203,6 +206,129 @@ struct FieldCodec<std::vector<T>> {
       }
     }
     out = std::move(values);
+    return true;
+  }
+};
+
+// A record of the game's own, authored as a table of its fields by name:
+// {"eventNo": 12, "setItemObj": "Shelf/Vase"}. The record opts in with
+//   static void DescribeFields(engine::RecordFields<R>& f) { f.Field("eventNo", &R::eventNo); }
+// and every field it names is read by its own codec. Fields left out keep the record's
+// defaults; a key the record does not describe is an error. Object references inside are
+// resolved with the component's own references, so a list of such records may point anywhere
+// a plain reference field may.
+template <class R>
+class RecordFields {
+ public:
+  struct Entry {
+    std::string name;
+    std::string typeName;
+    std::function<bool(const Data&, R&, std::string&)> read;
+    // Visits the object references the field holds; empty for a field that holds none.
+    std::function<void(R&, const std::function<void(ObjectRef&)>&)> visitRefs;
+  };
+
+  template <class V>
+  RecordFields& Field(const char* name, V R::*member);
+
+  // The description of R, built once.
+  static const RecordFields& Get() {
+    static const RecordFields fields = [] {
+      RecordFields f;
+      R::DescribeFields(f);
+      return f;
+    }();
+    return fields;
+  }
+  const std::vector<Entry>& entries() const { return entries_; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+template <class R>
+concept DescribedRecord = requires(RecordFields<R>& f) {
+  R::DescribeFields(f);
+};
+
+// Whether a value of an authored type can hold object references, and a walk over them: a
+// reference itself, the elements of a list, the fields of a described record.
+template <class V>
+struct RefWalker {
+  static constexpr bool kHoldsRefs = false;
+  static void Visit(V&, const std::function<void(ObjectRef&)>&) {}
+};
+template <>
+struct RefWalker<ObjectRef> {
+  static constexpr bool kHoldsRefs = true;
+  static void Visit(ObjectRef& ref, const std::function<void(ObjectRef&)>& visit) { visit(ref); }
+};
+template <class T>
+struct RefWalker<std::vector<T>> {
+  static constexpr bool kHoldsRefs = RefWalker<T>::kHoldsRefs;
+  static void Visit(std::vector<T>& values, const std::function<void(ObjectRef&)>& visit) {
+    for (T& v : values) RefWalker<T>::Visit(v, visit);
+  }
+};
+template <DescribedRecord R>
+struct RefWalker<R> {
+  static constexpr bool kHoldsRefs = true;
+  static void Visit(R& record, const std::function<void(ObjectRef&)>& visit) {
+    for (const auto& e : RecordFields<R>::Get().entries())
+      if (e.visitRefs) e.visitRefs(record, visit);
+  }
+};
+
+template <class R>
+template <class V>
+RecordFields<R>& RecordFields<R>::Field(const char* name, V R::*member) {
+  Entry e;
+  e.name = name;
+  e.typeName = FieldCodec<V>::TypeName();
+  e.read = [member](const Data& d, R& record, std::string& error) {
+    return FieldCodec<V>::Read(d, record.*member, error);
+  };
+  if constexpr (RefWalker<V>::kHoldsRefs) {
+    e.visitRefs = [member](R& record, const std::function<void(ObjectRef&)>& visit) {
+      RefWalker<V>::Visit(record.*member, visit);
+    };
+  }
+  entries_.push_back(std::move(e));
+  return *this;
+}
+
+template <DescribedRecord R>
+struct FieldCodec<R> {
+  static std::string TypeName() {
+    std::string name = "record {";
+    const char* sep = "";
+    for (const auto& e : RecordFields<R>::Get().entries()) {
+      name += sep + e.name;
+      sep = ", ";
+    }
+    return name + "}";
+  }
+  static bool Read(const Data& d, R& out, std::string& error) {
+    if (!d.IsTable()) {
+      error = "expected a table of fields " + TypeName() + ", found " + d.TypeName();
+      return false;
+    }
+    const auto& entries = RecordFields<R>::Get().entries();
+    R value{};
+    for (const auto& [key, field] : d.AsTable()) {
+      if (key == "comment") continue;
+      const auto it = std::find_if(entries.begin(), entries.end(),
+                                   [&key](const auto& e) { return e.name == key; });
+      if (it == entries.end()) {
+        error = "unknown field \"" + key + "\" of " + TypeName();
+        return false;
+      }
+      if (!it->read(field, value, error)) {
+        error = key + ": " + error;
+        return false;
+      }
+    }
+    out = std::move(value);
     return true;
   }
 };

@@ -74,11 +74,6 @@ struct ArgReader<std::string> {
   static const std::string* Get(const Arg& a) { return a.AsString(); }
 };
 
-template <class V>
-struct IsVector : std::false_type {};
-template <class V>
-struct IsVector<std::vector<V>> : std::true_type {};
-
 }  // namespace detail
 
 // Fills a TypeInfo for the component class T; used inside T::Describe.
@@ -200,16 +195,10 @@ class TypeBuilder {
       access(static_cast<T&>(c)) = std::move(value);
       return true;
     };
-    if constexpr (std::is_same_v<V, ObjectRef>) {
+    if constexpr (RefWalker<V>::kHoldsRefs) {
       f.visitRefs = [access](Component& c, const std::function<void(ObjectRef&)>& visit) {
-        visit(access(static_cast<T&>(c)));
+        RefWalker<V>::Visit(access(static_cast<T&>(c)), visit);
       };
-    } else if constexpr (detail::IsVector<V>::value) {
-      if constexpr (std::is_same_v<typename V::value_type, ObjectRef>) {
-        f.visitRefs = [access](Component& c, const std::function<void(ObjectRef&)>& visit) {
-          for (ObjectRef& r : access(static_cast<T&>(c))) visit(r);
-        };
-      }
     }
     info_.fields.push_back(std::move(f));
     return *this;

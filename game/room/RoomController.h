@@ -24,6 +24,9 @@ namespace game::room {
 struct SetItemInfo {
   int eventNo = 0;
   engine::ObjectRef setItemObj;
+  static void DescribeFields(engine::RecordFields<SetItemInfo>& f) {
+    f.Field("eventNo", &SetItemInfo::eventNo).Field("setItemObj", &SetItemInfo::setItemObj);
+  }
 };
 
 // The room's root (tag "RoomController"): the one owner of the room's movable and switchable
@@ -75,6 +78,12 @@ class RoomController : public engine::Component {
   void StartKinkoAlert();
   void StopKinkoAlert();
 
+ private:
+  // Shared by the set-up and the display services.
+  void RestKobutsuTools();  // the hammer and the chisels at rest
+  void SetKinkoLamp(const engine::Color& color);
+
+ public:
   // ---- The shop (RoomShopSteps.cpp) ----
   void OpenHondanaGate();
   void UnlockAttacheCase();

@@ -54,6 +54,11 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
        "is out of range for an unsigned int"},
       {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Target",
        "no object at path \"Missing/Path\""},
+      // A reference inside a record in a list is resolved like any other.
+      {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Marks",
+       "no object at path \"No/Such\""},
+      {"broken/templates/Faulty.json", "Faulty", "RefHolder.m_Marks",
+       "element 1: unknown field \"colour\" of record {number, at, weight}"},
       {"broken/templates/Faulty.json", "Faulty", "Canvas.m_ScreenMatchMode", "\"Stretch\""},
       {"broken/templates/Faulty.json", "Faulty", "components", "without \"type\""},
       {"broken/templates/Faulty.json", "Faulty/Arm", "template",

@@ -83,6 +83,16 @@ TEST_F(ContentInstantiateTest, ReferencesResolveFromTheRootOfTheFileTheyAreWritt
   EXPECT_EQ(deskRefs.m_List[0].get(), top);
   EXPECT_EQ(deskRefs.m_List[1].get(), bottom->FindChild("Handle"));  // below an inactive object
   EXPECT_FALSE(deskRefs.m_List[2]);
+  // A reference inside a record of a list resolves like a field of its own; a field a record
+  // leaves out keeps the record's default.
+  ASSERT_EQ(deskRefs.m_Marks.size(), 2u);
+  EXPECT_EQ(deskRefs.m_Marks[0].number, 3);
+  EXPECT_EQ(deskRefs.m_Marks[0].at.get(), bottom->FindChild("Handle/Knob"));
+  EXPECT_NE(deskRefs.m_Marks[0].at.get(), nullptr);
+  EXPECT_EQ(deskRefs.m_Marks[0].weight, 1.0f);
+  EXPECT_EQ(deskRefs.m_Marks[1].number, 0);
+  EXPECT_FALSE(deskRefs.m_Marks[1].at);
+  EXPECT_EQ(deskRefs.m_Marks[1].weight, 0.5f);
 
   // Inside each drawer, the drawer template's own paths point into that drawer...
   EXPECT_EQ(HolderOf(top).m_Target.get(), top);
