@@ -1,6 +1,7 @@
 #include "game/room/RoomContentCheck.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "game/room/LastDoor.h"
 #include "game/room/NekoButtonController.h"
 #include "game/room/PoliceCar.h"
+#include "game/room/RoomController.h"
 #include "game/room/ShojiController.h"
 #include "game/room/TokeiController.h"
 
@@ -104,6 +106,8 @@ struct Checker {
       NeedUnrotatedParents(o, c, "choshin", NeedPath(o, c, "choshin", o, "tokei_hari_choshin"));
     } else if (dynamic_cast<const NekoButtonController*>(&c)) {
       for (const char* name : NekoButtonController::kButtonNames) NeedPath(o, c, name, o, name);
+    } else if (dynamic_cast<const RoomController*>(&c)) {
+      CheckRoomParts(o, c);
     } else if (dynamic_cast<const LastDoor*>(&c)) {
       NeedUnrotatedParents(o, c, "", &o);
     } else if (dynamic_cast<const PoliceCar*>(&c)) {
@@ -141,6 +145,35 @@ struct Checker {
       for (const auto& t : animator->m_Transitions) opens = opens || t.trigger == "open";
       if (!opens) Report(o, c, "", "its Animator needs a transition on the trigger \"open\"");
     }
+  }
+
+  // Every part the room controller finds below its root; the parts its steps turn in world
+  // space and its set-up puts back in local space sit under unrotated parents.
+  void CheckRoomParts(const GameObject& o, const Component& c) {
+    static const std::set<std::string> kTurned = {"torikago_hatch",
+                                                  "dial_hako_futa",
+                                                  "dial_hako_dial1",
+                                                  "dial_hako_dial2",
+                                                  "dial_hako_dial3",
+                                                  "dial_hako_dial4",
+                                                  "dial_hako_dial5",
+                                                  "dial_hako_dial6",
+                                                  "kinko_hiraki/kinko_dial",
+                                                  "pendanto",
+                                                  "tori_okimono_daiza1",
+                                                  "tori_okimono_daiza2",
+                                                  "tori_okimono_daiza3",
+                                                  "tori_okimono_daiza4",
+                                                  "kobutsu_hammer",
+                                                  "tagane1",
+                                                  "tagane2",
+                                                  "kanetsuki_hatch",
+                                                  "door"};
+    RoomController::ForEachPart(
+        nullptr, [&](engine::ObjectRef*, const std::string& path, const std::string& field) {
+          const GameObject* part = NeedPath(o, c, field, o, path);
+          if (kTurned.count(path)) NeedUnrotatedParents(o, c, field, part);
+        });
   }
 
   // The flight goes on only when the clips call the bird back, and its steps fire triggers.

@@ -52,6 +52,11 @@ class RoomController : public engine::Component {
 
   static void Describe(engine::TypeBuilder<RoomController>& b);
   void Awake() override;
+  // Every part the room finds by path below its root: its handle in `self` (nullptr when `self`
+  // is), its path and the field it fills. The content checker reads the paths alone.
+  using PartVisitor = std::function<void(engine::ObjectRef* ref, const std::string& path,
+                                         const std::string& field)>;
+  static void ForEachPart(RoomController* self, const PartVisitor& visit);
   void Update() override;
 
   // ---- Set-up and restore (RoomController.cpp) ----

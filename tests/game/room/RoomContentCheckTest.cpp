@@ -56,5 +56,18 @@ TEST(RoomContentCheck, NamesTheComponentAndFieldOfEveryMissingOrMisplacedPart) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST(RoomContentCheck, NamesEveryRoomPartTheTreeLacksOrTurnsWrongly) {
+  const auto lines = CheckFolder(std::string(ESCAPE_TEST_FIXTURES) + "/room/room-checks");
+  const std::string f = "room-checks/templates/FaultyRoom.json: FaultyRoom: RoomController.";
+  const std::vector<std::string> expected = {
+      f + "m_KinkoDialObj: moves \"FaultyRoom/kinko_hiraki/kinko_dial\", whose parent "
+          "\"FaultyRoom/kinko_hiraki\" is turned: its turns in world space and its restores in "
+          "local space would disagree; keep the parents of moving parts unrotated",
+      f + "m_PendantoObj: needs an object \"pendanto\" below \"FaultyRoom\", which the tree "
+          "lacks",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
 }  // namespace
 }  // namespace game::room
