@@ -462,7 +462,15 @@ TEST(RoomSetUp, BooksStandInTheLocksOrderUntilTheGateOpens) {
   const int order[] = {1, 3, 0, 2};
   for (int place = 0; place < 4; ++place)
     EXPECT_TRUE(Near(at(order[place]), restOf(place))) << place;
+  // An order that does not name each book once (a damaged lock state) would stack two books in
+  // one place or reach past the four: the books stand at their rest places instead.
+  room.state().shikakeNarabikae4Pass = {1, 1, 7, -2};
+  room.log.clear();
+  Tell(room, "SetRoom");
+  for (int book = 0; book < 4; ++book) EXPECT_TRUE(Near(at(book), restOf(book))) << book;
+  EXPECT_EQ(room.log.size(), 1u);
   Save(room, {2});
+  room.state().shikakeNarabikae4Pass = {3, 2, 1, 0};
   Tell(room, "SetRoom");
   for (int book = 0; book < 4; ++book) EXPECT_TRUE(Near(at(book), restOf(book))) << book;
 }
