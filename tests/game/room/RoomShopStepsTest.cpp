@@ -303,7 +303,8 @@ TEST_F(ShopStepsTest, TeaSteamRestartsAsTwoWispsAndStopsOnceTheCaseIsOpen) {
 // A room whose tree lacks the parts still plays the steps to their end: nothing is touched,
 // and the view still moves when it should.
 TEST(ShopStepsBareRoomTest, MissingPartsAreSkippedAndTheStepStillMovesOnInTime) {
-  RoomHarness room{"Fixtures/RoomBare"};
+  // Outside the room fixture folder, which the content check keeps clean.
+  RoomHarness room{"Fixtures/RoomBare", {}, "room/bare"};
   room.Frames(1);
   const long start = room.Frame();
   room.Send("", "OpenAttacheCase");
