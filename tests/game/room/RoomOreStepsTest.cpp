@@ -383,7 +383,7 @@ TEST(OreStepsBareRoom, EveryStepStillEndsOnItsScreen) {
                {"UseLampKey", "PanelWall 720@144"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    RoomHarness bare{"Fixtures/RoomBare"};
+    RoomHarness bare{"Fixtures/RoomBare", {}, "room/bare"};
     bare.world.Send(bare.root, c.message);
     bare.Frames(300);
     EXPECT_EQ(bare.Sent("OnScreenButton"), Strings{c.screen});

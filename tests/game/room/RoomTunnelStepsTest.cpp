@@ -251,7 +251,7 @@ TEST(TunnelStepsBareRoom, EveryStepStillEndsOnItsScreen) {
                {"EndShopToKodoTransition", "PanelWall 500@90"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
-    RoomHarness bare{"Fixtures/RoomBare"};
+    RoomHarness bare{"Fixtures/RoomBare", {}, "room/bare"};
     bare.world.Send(bare.root, c.message);
     bare.Frames(300);
     EXPECT_EQ(bare.Sent("OnScreenButton"), Strings{c.screen});
