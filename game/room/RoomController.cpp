@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Coroutine.h"
+#include "engine/tween/TweenManager.h"
 #include "game/core/ApplicationController.h"
 #include "game/core/Const.h"
 #include "game/core/CoreMessages.h"
@@ -286,6 +287,7 @@ bool IsBookOrder(const std::array<int, 4>& order) {
 }  // namespace
 
 void RoomController::SetRoom() {
+  StopSteps();
   SendToTag(tags::ApplicationController, msgs::NoSaveGameDataInit);
   SetItem();
   SetEffect();
@@ -295,6 +297,23 @@ void RoomController::SetRoom() {
   SetFlashRoom();
   SetObject();
   SetCharacter();
+}
+
+void RoomController::StopSteps() {
+  StopAllCoroutines();
+  world().tweens().KillBoundTo(&gameObject(), false);
+  transitionTween_ = {};
+  coverRunning_ = false;
+  cutoff = 0.0f;
+  if (engine::ScreenTransition* effect = Transition()) {
+    effect->SetCutoff(0.0f);
+    effect->SetOn(false);
+  }
+}
+
+std::optional<int> RoomController::HintFlag(std::string_view name) const {
+  if (name == "m_OnEFF_ShinyStarPear") return m_OnEFF_ShinyStarPear ? 1 : 0;
+  return std::nullopt;
 }
 
 void RoomController::SetClearObject() {

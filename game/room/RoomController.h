@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/tween/TweenRef.h"
+#include "game/hints/HintFlags.h"
 
 namespace engine {
 class EffectPool;
@@ -36,7 +38,7 @@ struct SetItemInfo {
 // RoomTunnelSteps.cpp, RoomOreSteps.cpp, RoomEscapeSteps.cpp), the set-up and restore in
 // RoomController.cpp, the services other subsystems call while playing in
 // RoomDisplayServices.cpp.
-class RoomController : public engine::Component {
+class RoomController : public engine::Component, public HintFlagSource {
  public:
   // Safe lamp colours.
   static constexpr engine::Color CONST_OFF_KINKO_LAMP = engine::Color::FromRGBA8(231, 29, 54, 255);
@@ -58,6 +60,8 @@ class RoomController : public engine::Component {
                                          const std::string& field)>;
   static void ForEachPart(RoomController* self, const PartVisitor& visit);
   void Update() override;
+  // "m_OnEFF_ShinyStarPear", for the hint and answer pages that put the star-pearl sparkle back.
+  std::optional<int> HintFlag(std::string_view name) const override;
 
   // ---- Set-up and restore (RoomController.cpp) ----
   void SetRoom();
@@ -203,6 +207,10 @@ class RoomController : public engine::Component {
                                 const glm::vec3& eulerDegrees);
   // The main camera's transition effect; nullptr when the camera has none.
   engine::ScreenTransition* Transition();
+  // Stops every step still playing (its waits, its tweens on the room, a cover or uncover), so
+  // that a room rebuilt mid-chain (the title or a new game reached while a step plays) is not
+  // moved or sent to another screen afterwards.
+  void StopSteps();
 
   // ---- Parts found by path at creation (RoomController.cpp) ----
   engine::ObjectRef m_ItemCameraGrp;

@@ -10,6 +10,8 @@
 #include "engine/effects/EffectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WorldPose.h"
+#include "game/core/Tags.h"
+#include "game/hints/HintFlags.h"
 #include "game/room/RoomController.h"
 #include "game/room/RoomParts.h"
 #include "tests/game/room/RoomHarness.h"
@@ -249,6 +251,11 @@ TEST_F(ShopStepsTest, StarPearlShowsOnceUntilTheBirdHasTheJewel) {
   Send("DispEffShinyStarPearl");
   EXPECT_EQ(pool().SpawnedCount("EFF_ShinyStarPearl"), 1);
   EXPECT_TRUE(controller().m_OnEFF_ShinyStarPear);
+  // The hint pages read the flag from the room by its tag (-1: nobody answered).
+  auto pageReads = [&] {
+    return ReadHintFlag(room.world, tags::RoomController, "m_OnEFF_ShinyStarPear", -1);
+  };
+  EXPECT_EQ(pageReads(), 1);
   ASSERT_TRUE(controller().starPearlEffect());
   EXPECT_LT(glm::distance(controller().starPearlEffect()->localPosition,
                           glm::vec3(-3.943f, 2.293f, -3.517f)),
@@ -257,6 +264,7 @@ TEST_F(ShopStepsTest, StarPearlShowsOnceUntilTheBirdHasTheJewel) {
   Send("UnDispEffShinyStarPearl");
   EXPECT_EQ(pool().SpawnedCount("EFF_ShinyStarPearl"), 0);
   EXPECT_FALSE(controller().m_OnEFF_ShinyStarPear);
+  EXPECT_EQ(pageReads(), 0);
 
   room.state().eventInfo[12] = true;
   Send("DispEffShinyStarPearl");

@@ -258,5 +258,22 @@ TEST(TunnelStepsBareRoom, EveryStepStillEndsOnItsScreen) {
   }
 }
 
+// The title or a new game reached mid-ride rebuilds the room: the ride's waits and tweens stop
+// there, so the cart stays at rest, the view is uncovered and no screen move follows.
+TEST_F(TunnelStepsTest, ARoomRebuiltMidRideStopsTheRide) {
+  engine::GameObject* cart = room.Find("torokko");
+  const glm::vec3 cartRest = cart->localPosition;
+  Send("MoveTorokko");
+  room.Frames(200);
+  ASSERT_TRUE(effect->on());
+  Send("SetRoom");
+  EXPECT_FALSE(effect->on());
+  EXPECT_FLOAT_EQ(effect->cutoff(), 0.0f);
+  room.Frames(600);
+  EXPECT_TRUE(room.Sent("OnScreenButton").empty());
+  EXPECT_FALSE(effect->on());
+  EXPECT_EQ(cart->localPosition, cartRest);
+}
+
 }  // namespace
 }  // namespace game::room
