@@ -370,25 +370,5 @@ TEST_F(OreStepsTest, UseLampKeyTurnsTheKeyDimsTheMineAndEndsItsCinema) {
   EXPECT_FALSE(room.state().eventInfo[59]);  // raised by the sender
 }
 
-// Over a room without its parts or its mine lighting, every step skips what is missing and still
-// reaches its screen on time (the lamp key's without a dimming to wait for).
-TEST(OreStepsBareRoom, EveryStepStillEndsOnItsScreen) {
-  const struct {
-    const char* message;
-    std::string screen;
-  } cases[] = {{"UsePickelForPeri", "PanelWall 741@264"},
-               {"KakoKosekiPeri", "PanelWall 570@210"},
-               {"SetRock", "PanelWall 597@138"},
-               {"OpenKanetsuHatchForJewel2", "PanelWall 591@48"},
-               {"UseLampKey", "PanelWall 720@144"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    RoomHarness bare{"Fixtures/RoomBare", {}, "room/bare"};
-    bare.world.Send(bare.root, c.message);
-    bare.Frames(300);
-    EXPECT_EQ(bare.Sent("OnScreenButton"), Strings{c.screen});
-  }
-}
-
 }  // namespace
 }  // namespace game::room

@@ -238,9 +238,10 @@ TEST_F(TunnelStepsTest, TheMoundTheWheelAndTheFurnaceFire) {
   EXPECT_TRUE(Shown("EffectObject/EFF_KanetsuFire"));
 }
 
-// Over a room without its parts, a camera or a transition effect, every step skips what is
-// missing and still reaches its screen on time.
-TEST(TunnelStepsBareRoom, EveryStepStillEndsOnItsScreen) {
+// Over a room without its parts, a camera, a transition effect or its mine lighting, every tunnel
+// and ore step skips what is missing and still reaches its screen on time (the lamp key's
+// without a dimming to wait for).
+TEST(TunnelAndOreStepsBareRoom, EveryStepStillEndsOnItsScreen) {
   const struct {
     const char* message;
     std::string screen;
@@ -248,7 +249,12 @@ TEST(TunnelStepsBareRoom, EveryStepStillEndsOnItsScreen) {
                {"MoveTorokko", "PanelWall 526@300"},
                {"EndTorokkoTransition", "PanelWall 700@90"},
                {"StartKodoToShopTransition", "PanelWall 506@120"},
-               {"EndShopToKodoTransition", "PanelWall 500@90"}};
+               {"EndShopToKodoTransition", "PanelWall 500@90"},
+               {"UsePickelForPeri", "PanelWall 741@264"},
+               {"KakoKosekiPeri", "PanelWall 570@210"},
+               {"SetRock", "PanelWall 597@138"},
+               {"OpenKanetsuHatchForJewel2", "PanelWall 591@48"},
+               {"UseLampKey", "PanelWall 720@144"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     RoomHarness bare{"Fixtures/RoomBare", {}, "room/bare"};
