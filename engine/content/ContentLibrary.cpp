@@ -240,6 +240,11 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
     fontCharacters = DecodeUtf8(text.str());
     std::sort(fontCharacters.begin(), fontCharacters.end());
   }
+  // Every language is shown the English text where its own table lacks a key; a key the English
+  // table has and another lacks is reported, so a half-translated board is not shipped unseen.
+  const Data* english = nullptr;
+  if (fs::exists(root_ / "localization" / "en.json"))
+    english = LoadFile(root_ / "localization" / "en.json", nullptr);
   for (const fs::path& f : sortedJson(root_ / "localization")) {
     std::string problem;
     const Data* d = LoadFile(f, &problem);
@@ -248,6 +253,11 @@ std::vector<ContentError> ContentLibrary::Check(const ComponentRegistry& registr
           ContentError{relative(f), "", "", d ? "expected a table of texts" : problem});
       continue;
     }
+    if (english && english->IsTable() && d != english)
+      for (const auto& [key, value] : english->AsTable())
+        if (!d->Find(key))
+          errors.push_back(ContentError{relative(f), "", key,
+                                        "no text for this key (the English text is shown)"});
     for (const auto& [key, value] : d->AsTable()) {
       if (!value.IsString()) {
         errors.push_back(ContentError{relative(f), "", key, "expected a text"});

@@ -83,6 +83,8 @@ TEST(ContentCheckTest, EveryFaultIsListedOnceWithItsFileObjectAndField) {
        "\"../tone\" is not a plain clip name"},
       // Each character the bundled font lacks is named once.
       {"broken/localization/en.json", "", "tick", "cannot draw U+2713 U+4E2D (run"},
+      // A key the English table has and another table lacks.
+      {"broken/localization/fr.json", "", "tick", "no text for this key"},
   };
   const ComponentRegistry registry = MakeRegistry();
   ContentLibrary content(scene_test::FixtureContent("content/broken"));
