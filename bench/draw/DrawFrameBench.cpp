@@ -1,12 +1,14 @@
-// Draws frames at 1080 x 1920 on whatever OpenGL ES 3.0 the machine has (here Mesa's software
-// renderer), each finished with glFinish: the busiest screens of the game beside a frame that
-// only clears and fills the screen once with one lit shape, measured in the same run so that
-// their ratio holds on any machine.
+// Draws frames at 1080 x 1920 (or ESCAPE_DRAW_SIZE=WxH) on whatever OpenGL ES 3.0 the machine has
+// (here Mesa's software renderer), each finished with glFinish: the busiest screens of the game
+// beside a frame that only clears and fills the screen once with one lit shape, measured in the
+// same run so that their ratio holds on any machine.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -26,8 +28,23 @@
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+struct FrameSize {
+  int width = 1080;
+  int height = 1920;
+};
+// ESCAPE_DRAW_SIZE=540x960 measures at the browser's size, for comparing the two.
+FrameSize ReadFrameSize() {
+  FrameSize size;
+  if (const char* text = std::getenv("ESCAPE_DRAW_SIZE")) {
+    int w = 0, h = 0;
+    if (std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192)
+      size = {w, h};
+  }
+  return size;
+}
+const FrameSize kSize = ReadFrameSize();
+const int kWidth = kSize.width;
+const int kHeight = kSize.height;
 
 struct Rig {
   Rig() : context(kWidth, kHeight) {
@@ -156,6 +173,32 @@ void BM_BusiestBesideFill(benchmark::State& state) {
   state.counters["busiest_over_fill"] = std::max(t, p) / f;
 }
 
+// Screen 100 played and drawn frame after frame (a game frame, then its drawing, finished):
+// the median and the 95th percentile of 600 frames, in milliseconds.
+void BM_PlayFramePercentiles(benchmark::State& state) {
+  Rig& rig = TheRig();
+  if (!rig.renderer) {
+    state.SkipWithError(rig.context.error().c_str());
+    return;
+  }
+  static Game play(true);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      play.session->RunFrames(1);
+      rig.renderer->Draw(play.session->world(), kWidth, kHeight);
+      glFinish();
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+}
+
 }  // namespace
 
 BENCHMARK(BM_BusiestBesideFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -174,6 +217,8 @@ BENCHMARK(BM_Screen100)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+BENCHMARK(BM_PlayFramePercentiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
