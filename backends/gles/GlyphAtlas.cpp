@@ -1,6 +1,7 @@
 #include "backends/gles/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,10 @@ Glyph GlyphAtlas::Render(char32_t c, int pixelSize) {
       g.advance = bitmap.advance;
       return g;
     }
-    log_.Once(engine::LogLevel::Warning, "the font has no character U+" +
-                                             std::to_string(static_cast<unsigned>(c)) +
-                                             " (decimal); drawn as a box");
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    log_.Once(engine::LogLevel::Warning,
+              std::string("the font has no character ") + code + "; drawn as a box");
   }
   // A hollow box a little narrower than the size, standing on the base line.
   const int w = std::max(3, pixelSize * 6 / 10);
