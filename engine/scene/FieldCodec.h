@@ -315,7 +315,10 @@ struct FieldCodec<R> {
     }
     const auto& entries = RecordFields<R>::Get().entries();
     R value{};
-    for (const auto& [key, field] : d.AsTable()) {
+    for (const auto& entry : d.AsTable()) {
+      // A named reference, not a structured binding: the web build's compiler cannot capture one.
+      const std::string& key = entry.first;
+      const Data& field = entry.second;
       if (key == "comment") continue;
       const auto it = std::find_if(entries.begin(), entries.end(),
                                    [&key](const auto& e) { return e.name == key; });
