@@ -442,7 +442,7 @@ void RoomController::SetObject() {
   engine::SetActive(m_KosekiKakeraObj, EventOn(kEvOreOnStand));
   engine::SetActive(m_GetItemJewel4Obj, EventOn(kEvPeriOnStand) && !EventOn(kEvJewel4Taken));
   engine::SetActive(m_KosekiKakeraPeriObj, EventOn(kEvPeriOnStand));
-  RestKobutsuTools();
+  ResetPosKobutsuHammer();
 
   // The furnace.
   SetLocalEuler(m_KanetsukiHatchObj, kFurnaceDoorOpenEuler);
@@ -512,20 +512,6 @@ void RoomController::SetKinkoDiaUgokuDai() {
 void RoomController::SetPosOpenAttacheCase() {
   SetLocalPosition(m_AttacheCaseObj, kOpenCasePos);
   SetLocalEuler(m_AttacheCaseObj, kOpenCaseEuler);
-}
-
-void RoomController::RestKobutsuTools() {
-  const std::array<std::pair<const engine::ObjectRef*, glm::vec3>, 3> tools{
-      {{&m_KobutsuHammerObj, kobutsuHammerPosBK_},
-       {&m_Tagane1Obj, tagane1PosBK_},
-       {&m_Tagane2Obj, tagane2PosBK_}}};
-  for (const auto& [tool, rest] : tools) {
-    if (engine::GameObject* o = tool->get()) {
-      o->localPosition = rest;
-      o->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-      o->localScale = glm::vec3(1.0f);
-    }
-  }
 }
 
 void RoomController::SetKinkoLamp(const engine::Color& color) {

@@ -89,7 +89,6 @@ class RoomController : public engine::Component, public HintFlagSource {
 
  private:
   // Shared by the set-up and the display services.
-  void RestKobutsuTools();  // the hammer and the chisels at rest
   void SetKinkoLamp(const engine::Color& color);
 
  public:
