@@ -24,16 +24,26 @@ constexpr int kFlightFrames = 480;
 // One fade of the lighting.
 constexpr int kFadeFrames = 120;
 
-void BM_RoomFrameBirdFlyingMineFading(benchmark::State& state) {
+// A quiet world over the room fixtures, with one fixture template built as its root.
+struct RoomWorld {
+  explicit RoomWorld(const char* templateName) {
+    engine::RegisterEngineComponents(registry);
+    game::RegisterGameComponents(registry);
+    game::ApplicationController::ResetShared();
+    world.log().SetSink([](engine::LogLevel, std::string_view) {});
+    root = world.Instantiate(templateName, nullptr);
+  }
   engine::ComponentRegistry registry;
-  engine::RegisterEngineComponents(registry);
-  game::RegisterGameComponents(registry);
-  engine::ContentLibrary content(std::string(ESCAPE_BENCH_FIXTURES) + "/room");
+  engine::ContentLibrary content{std::string(ESCAPE_BENCH_FIXTURES) + "/room"};
   engine::MemoryStore store;
-  game::ApplicationController::ResetShared();
-  engine::World world(engine::World::Services{&registry, &content, &store, nullptr, {}, 1});
-  world.log().SetSink([](engine::LogLevel, std::string_view) {});
-  engine::GameObject* room = world.Instantiate("Fixtures/Room", nullptr);
+  engine::World world{engine::World::Services{&registry, &content, &store, nullptr, {}, 1}};
+  engine::GameObject* root = nullptr;
+};
+
+void BM_RoomFrameBirdFlyingMineFading(benchmark::State& state) {
+  RoomWorld rig("Fixtures/Room");
+  engine::World& world = rig.world;
+  engine::GameObject* room = rig.root;
   engine::GameObject* bird = room->FindChild("bird");
   engine::GameObject* kozan = room->FindChild("Kozan");
   world.Frame(kFrame);
@@ -63,15 +73,9 @@ BENCHMARK(BM_RoomFrameBirdFlyingMineFading)
 // One set-up of the whole room from a game in mid-play: half the events set, so that both sides
 // of the rows run, the tea steam returned and spawned again each time.
 void BM_RoomSetRoomFullTree(benchmark::State& state) {
-  engine::ComponentRegistry registry;
-  engine::RegisterEngineComponents(registry);
-  game::RegisterGameComponents(registry);
-  engine::ContentLibrary content(std::string(ESCAPE_BENCH_FIXTURES) + "/room");
-  engine::MemoryStore store;
-  game::ApplicationController::ResetShared();
-  engine::World world(engine::World::Services{&registry, &content, &store, nullptr, {}, 1});
-  world.log().SetSink([](engine::LogLevel, std::string_view) {});
-  engine::GameObject* room = world.Instantiate("Fixtures/RoomSetUp", nullptr);
+  RoomWorld rig("Fixtures/RoomSetUp");
+  engine::World& world = rig.world;
+  engine::GameObject* room = rig.root;
   world.Frame(kFrame);
   auto& gs = game::ApplicationController::Shared();
   for (int e = 1; e < 100; e += 2) gs.eventInfo[static_cast<std::size_t>(e)] = true;
