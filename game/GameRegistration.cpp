@@ -98,6 +98,7 @@
 #include "game/ui/ReviewManager.h"
 #include "game/ui/ShareButton.h"
 #include "game/ui/SoundBoard.h"
+#include "game/ui/TextOrArabic.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -159,6 +160,7 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
   r.Register<ClearButtonObj>("ClearButtonObj");
   r.Register<ClearObj>("ClearObj");
   r.Register<ClearStamp>("ClearStamp");
+  r.Register<TextOrArabic>("TextOrArabic");
   r.Register<ReviewManager>("ReviewManager");
   r.Register<ShareButton>("ShareButton");
   r.Register<KanoruBannerButton>("KanoruBannerButton");

@@ -1,14 +1,16 @@
 # Plays one of the room's walkthroughs (content/walkthroughs/*.play) on a fresh store and, for a
 # stage walkthrough "stage-NN.play", compares where it ends with the developer's stage skip to
-# stage NN: the last "events" line the walkthrough prints must equal the skip's exactly, and its
-# "items" line must agree item by item, except for the items a header line names as played
-# differently ("# table-differs: item 11 ..." once per item, with the reason after the number).
+# stage NN: the last "events" and "items" lines the walkthrough prints must agree with the skip's
+# flag by flag and item by item, except where a header line names an event or an item that real
+# play must leave otherwise ("# table-differs: event 44 ..." or "# table-differs: item 11 ...",
+# one per line, with the reason after the number).
 # Options and the expected exit code come from the header as in run_script.cmake.
 cmake_policy(SET CMP0057 NEW)
 file(STRINGS ${SCRIPT} lines)
 set(options "")
 set(expected_exit 0)
 set(differs "")
+set(event_differs "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^# options: (.*)$")
     separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
@@ -16,6 +18,8 @@ foreach(line IN LISTS lines)
     set(expected_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# table-differs: item ([0-9]+)")
     list(APPEND differs ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# table-differs: event ([0-9]+)")
+    list(APPEND event_differs ${CMAKE_MATCH_1})
   endif()
 endforeach()
 if(NOT "--content" IN_LIST options)
@@ -69,15 +73,15 @@ last_line("${table}" events table_events)
 if(walk_events STREQUAL "")
   message(FATAL_ERROR "the walkthrough prints no state (end it with \"print state\")")
 endif()
-if(NOT walk_events STREQUAL table_events)
-  set(diff "")
-  foreach(i RANGE 0 99)
-    string(SUBSTRING "${walk_events}" ${i} 1 a)
-    string(SUBSTRING "${table_events}" ${i} 1 b)
-    if(NOT a STREQUAL b)
-      string(APPEND diff " ${i}:${a}/${b}")
-    endif()
-  endforeach()
+set(diff "")
+foreach(i RANGE 0 99)
+  string(SUBSTRING "${walk_events}" ${i} 1 a)
+  string(SUBSTRING "${table_events}" ${i} 1 b)
+  if(NOT a STREQUAL b AND NOT i IN_LIST event_differs)
+    string(APPEND diff " ${i}:${a}/${b}")
+  endif()
+endforeach()
+if(NOT diff STREQUAL "")
   message(FATAL_ERROR "events after the walkthrough differ from stage ${stage} of the table "
                       "(event:played/table):${diff}\nplayed ${walk_events}\ntable  ${table_events}")
 endif()
