@@ -11,6 +11,7 @@
 #include "apps/headless/GameSession.h"
 #include "apps/headless/PlayAnalytics.h"
 #include "apps/headless/PlayerOptions.h"
+#include "apps/headless/ScreenWalk.h"
 #include "apps/headless/Script.h"
 #include "apps/headless/ScriptRunner.h"
 #include "apps/headless/StoreHandle.h"
@@ -53,6 +54,18 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
   if (!parsed.options) return parsed.exitCode;
   const PlayerOptions& options = *parsed.options;
   if (options.checkContent) return CheckContent(options.contentDir, out);
+  if (options.walkScreens) {
+    bool faults = false;
+    for (int stage = options.walkScreens->first; stage <= options.walkScreens->second; ++stage) {
+      const ScreenWalkResult walk = WalkScreens(LaunchOptionsFrom(options), stage);
+      for (const std::string& fault : walk.faults) out << fault << '\n';
+      out << "stage " << stage << ": " << walk.screens.size() << " screens in " << walk.states
+          << " states" << (walk.truncated ? " (stopped at the state limit)" : "")
+          << (walk.faults.empty() ? ", the panel comes back everywhere" : "") << '\n';
+      faults = faults || !walk.faults.empty();
+    }
+    return faults ? kExitFailed : kExitOk;
+  }
 
   const std::string scriptName = options.ReadsStandardInput() ? "stdin" : options.script;
   const auto text = ReadScript(options, in);

@@ -5,11 +5,13 @@
 #include <cstdint>
 
 #include "apps/headless/ExitCode.h"
+#include "game/devtools/StageTable.h"
 
 namespace headless {
 namespace {
 
 constexpr const char* kProgram = "escape-headless";
+constexpr int kLastStage = game::kStageCount;
 
 // A whole number in plain digits: no sign (the option parser would wrap "-1" round to the
 // largest unsigned value), no spaces, nothing after it.
@@ -101,6 +103,13 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
                "Switch the developer mode on: the menu's developer buttons and the stage command");
   app.add_flag("--check-content", options.checkContent,
                "Check the content, print every fault, and play nothing");
+  std::string walk;
+  auto* walkOption =
+      app.add_option("--walk-screens", walk,
+                     "Walk every screen reachable from the start of each stage FIRST to LAST "
+                     "(\"0-12\"; 0 is a new game), require the panel back after every move, and "
+                     "play nothing")
+          ->type_name("FIRST-LAST");
   app.add_option("--content", content, "The content folder")
       ->type_name("DIR")
       ->capture_default_str();
@@ -117,6 +126,17 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
     return {std::nullopt, UsageError(err, e.what())};
   }
 
+  if (walkOption->count() > 0) {
+    const std::size_t dash = walk.find('-');
+    const auto first = ParseDigits<int>(walk.substr(0, dash));
+    const auto last = dash == std::string::npos ? first : ParseDigits<int>(walk.substr(dash + 1));
+    if (!first || !last || *first > *last || *last > kLastStage)
+      return {
+          std::nullopt,
+          UsageError(err, "--walk-screens: expected FIRST-LAST, stages from 0 to " +
+                              std::to_string(kLastStage) + " in order, found \"" + walk + "\"")};
+    options.walkScreens = std::make_pair(*first, *last);
+  }
   const auto size = ParseScreenSize(screen);
   if (!size)
     return {std::nullopt,

@@ -37,6 +37,8 @@ struct PlayerOptions {
   engine::LocalTime clock{12, 0};
   TraceMode trace = TraceMode::Off;
   bool checkContent = false;
+  // Walk the screens of these stages (first, last) instead of playing a script.
+  std::optional<std::pair<int, int>> walkScreens;
   bool debug = false;  // the developer switch
   // The simulated ad network: fill, fail, fail:N or off (a build without ads).
   engine::SimulatedAdNetwork::Settings ads;
