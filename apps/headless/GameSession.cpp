@@ -42,6 +42,7 @@ void GameSession::Restart() {
 
 void GameSession::RunFrames(std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) instance_->Frame(game::GameInstance::kFrameTime);
+  framesRun_ += count;
 }
 
 void GameSession::Launch() {

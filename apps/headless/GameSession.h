@@ -40,6 +40,8 @@ class GameSession {
   void Restart();
   // Runs `count` frames of 1/60 s each.
   void RunFrames(std::int64_t count);
+  // Every frame run so far, over all launches: the game time played is this over 60.
+  std::int64_t framesRun() const { return framesRun_; }
 
   engine::World& world() { return instance_->world(); }
   engine::KeyValueStore& store() { return store_.store(); }
@@ -62,6 +64,7 @@ class GameSession {
   // Declared before the instance, which flushes through it until it is gone.
   std::unique_ptr<FlushLog> flushLog_;
   std::unique_ptr<game::GameInstance> instance_;
+  std::int64_t framesRun_ = 0;
 };
 
 }  // namespace headless
