@@ -11,6 +11,7 @@
 #include "apps/headless/GameSession.h"
 #include "apps/headless/PlayAnalytics.h"
 #include "apps/headless/PlayerOptions.h"
+#include "apps/headless/RoomSoak.h"
 #include "apps/headless/ScreenWalk.h"
 #include "apps/headless/Script.h"
 #include "apps/headless/ScriptRunner.h"
@@ -63,6 +64,19 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
           << " states" << (walk.truncated ? " (stopped at the state limit)" : "")
           << (walk.faults.empty() ? ", the panel comes back everywhere" : "") << '\n';
       faults = faults || !walk.faults.empty();
+    }
+    return faults ? kExitFailed : kExitOk;
+  }
+  if (options.soak) {
+    bool faults = false;
+    for (int stage = options.soak->first; stage <= options.soak->second; ++stage) {
+      const RoomSoakResult soak = SoakStage(LaunchOptionsFrom(options), stage, options.soakHours,
+                                            static_cast<std::uint32_t>(options.seed));
+      for (const std::string& fault : soak.faults) out << fault << '\n';
+      out << "stage " << stage << ": " << soak.taps << " taps, " << soak.relaunches
+          << " relaunches, " << soak.hours << " simulated hours, " << soak.screens.size()
+          << " screens" << (soak.faults.empty() ? ", never stuck" : "") << '\n';
+      faults = faults || !soak.faults.empty();
     }
     return faults ? kExitFailed : kExitOk;
   }

@@ -24,6 +24,16 @@ std::optional<Number> ParseDigits(std::string_view text) {
   return value;
 }
 
+// "FIRST-LAST" or a single stage, from 0 to the last stage, in order.
+std::optional<std::pair<int, int>> ParseStageRange(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  const auto first = ParseDigits<int>(text.substr(0, dash));
+  const auto last =
+      dash == std::string_view::npos ? first : ParseDigits<int>(text.substr(dash + 1));
+  if (!first || !last || *first > *last || *last > kLastStage) return std::nullopt;
+  return std::make_pair(*first, *last);
+}
+
 std::optional<int> ParseSide(std::string_view text) {
   const auto value = ParseDigits<int>(text);
   if (!value || *value < 1 || *value > kMaxScreenSide) return std::nullopt;
@@ -110,6 +120,16 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
                      "(\"0-12\"; 0 is a new game), require the panel back after every move, and "
                      "play nothing")
           ->type_name("FIRST-LAST");
+  std::string soak;
+  auto* soakOption =
+      app.add_option("--soak", soak,
+                     "Play random taps, waits and relaunches from the start of each stage FIRST "
+                     "to LAST, check that the game never gets stuck, and play nothing else")
+          ->type_name("FIRST-LAST");
+  app.add_option("--soak-hours", options.soakHours, "The game time each stage is soaked for")
+      ->type_name("HOURS")
+      ->check(CLI::Range(0.0, 1000.0))
+      ->capture_default_str();
   app.add_option("--content", content, "The content folder")
       ->type_name("DIR")
       ->capture_default_str();
@@ -126,17 +146,17 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
     return {std::nullopt, UsageError(err, e.what())};
   }
 
-  if (walkOption->count() > 0) {
-    const std::size_t dash = walk.find('-');
-    const auto first = ParseDigits<int>(walk.substr(0, dash));
-    const auto last = dash == std::string::npos ? first : ParseDigits<int>(walk.substr(dash + 1));
-    if (!first || !last || *first > *last || *last > kLastStage)
-      return {
-          std::nullopt,
-          UsageError(err, "--walk-screens: expected FIRST-LAST, stages from 0 to " +
-                              std::to_string(kLastStage) + " in order, found \"" + walk + "\"")};
-    options.walkScreens = std::make_pair(*first, *last);
-  }
+  const auto stages = [&err](const CLI::Option* option, const std::string& text,
+                             std::optional<std::pair<int, int>>& target) {
+    if (option->count() == 0) return true;
+    target = ParseStageRange(text);
+    if (target) return true;
+    UsageError(err, option->get_name() + ": expected FIRST-LAST, stages from 0 to " +
+                        std::to_string(kLastStage) + " in order, found \"" + text + "\"");
+    return false;
+  };
+  if (!stages(walkOption, walk, options.walkScreens) || !stages(soakOption, soak, options.soak))
+    return {std::nullopt, kExitUsageError};
   const auto size = ParseScreenSize(screen);
   if (!size)
     return {std::nullopt,

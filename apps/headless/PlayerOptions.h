@@ -39,6 +39,9 @@ struct PlayerOptions {
   bool checkContent = false;
   // Walk the screens of these stages (first, last) instead of playing a script.
   std::optional<std::pair<int, int>> walkScreens;
+  // Soak these stages (first, last) for soakHours of game time each instead of playing a script.
+  std::optional<std::pair<int, int>> soak;
+  double soakHours = 1.0;
   bool debug = false;  // the developer switch
   // The simulated ad network: fill, fail, fail:N or off (a build without ads).
   engine::SimulatedAdNetwork::Settings ads;
