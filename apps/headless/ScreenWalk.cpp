@@ -1,6 +1,5 @@
 #include "apps/headless/ScreenWalk.h"
 
-#include <deque>
 #include <sstream>
 #include <string_view>
 
@@ -70,10 +69,8 @@ class Walker {
           "stage " + std::to_string(stage_) + "\ntap UICanvas/TitleUI/TitleButtons/LoadButton\n";
     if (!Run(start, failure)) return false;
     Settle();
-    for (const std::string& tap : taps) {
-      if (!Run("tap " + tap + "\n", failure)) return false;
-      Settle();
-    }
+    for (const std::string& tap : taps)
+      if (!Tap(tap, failure)) return false;
     return true;
   }
 
@@ -129,6 +126,13 @@ class Walker {
 
   int Screen() { return session_->state().nowScreenNo; }
 
+  // One tap and what it starts, settled.
+  bool Tap(const std::string& path, std::string& failure) {
+    if (!Run("tap " + path + "\n", failure)) return false;
+    Settle();
+    return true;
+  }
+
  private:
   bool Run(const std::string& text, std::string& failure) {
     const Script script = ParseScript(text);
@@ -140,11 +144,16 @@ class Walker {
   }
 
   // The glide and whatever chain the tap started: a second, then as long as the lock holds.
+  // The glide and whatever the tap started: frames until the lock is off and no tween or timed
+  // sequence runs any more (a step that moves on after a delay holds one), or the longest wait.
   void Settle() {
-    session_->RunFrames(60);
-    for (double waited = 1.0; session_->state().onMoveLock && waited < kSettleSeconds;
-         waited += 0.5)
-      session_->RunFrames(30);
+    engine::World& world = session_->world();
+    for (int frames = 0; frames < kSettleSeconds * 60; frames += 6) {
+      session_->RunFrames(6);
+      if (!session_->state().onMoveLock && world.tweens().ActiveCount() == 0 &&
+          world.coroutines().Count() == 0)
+        return;
+    }
   }
 
   // The object at a script path ("Root/Child/..."), below this root; nullptr when absent.
@@ -184,49 +193,101 @@ class Walker {
 
 }  // namespace
 
+namespace {
+
+// The move that undoes a panel move, or the back button for anything else.
+std::string UndoOf(const std::string& tap) {
+  const std::string base = std::string(kMoveButtons) + "/";
+  if (tap == base + "RightButton") return base + "LeftButton";
+  if (tap == base + "LeftButton") return base + "RightButton";
+  return base + "BackButton";
+}
+
+std::string Describe(const std::vector<std::string>& taps) {
+  if (taps.empty()) return "at the start";
+  std::string s = "after the taps";
+  for (const std::string& t : taps) s += " " + t;
+  return s;
+}
+
+// Depth first from the state the walker stands in (reached by `taps`, with key `key`); the
+// walker is left in that state again, or the walk knows it is not.
+struct Walk {
+  Walker& walker;
+  ScreenWalkResult& result;
+  std::size_t maxStates;
+  std::set<std::string> seen;
+  std::set<int> faulty;  // each stuck screen is reported once
+
+  void Fault(const std::string& text) {
+    result.faults.push_back("stage " + std::to_string(result.stage) + ": " + text);
+  }
+
+  // Back to the state of `taps`: by the move that undoes the last one when that is enough,
+  // else from a fresh launch.
+  bool Return(const std::vector<std::string>& taps, const std::string& key,
+              const std::string& undo) {
+    if (walker.Key() == key) return true;
+    std::string failure;
+    if (!undo.empty() && walker.Tap(undo, failure) && walker.Key() == key) return true;
+    if (!walker.Replay(taps, failure)) {
+      Fault("the walk could not be replayed " + Describe(taps) + ": " + failure);
+      return false;
+    }
+    return walker.Key() == key;
+  }
+
+  void From(std::vector<std::string>& taps, const std::string& key) {
+    for (const std::string& choice : walker.Choices()) {
+      if (seen.size() >= maxStates) {
+        result.truncated = true;
+        return;
+      }
+      std::string failure;
+      if (!walker.Tap(choice, failure)) {
+        Fault("a tap offered " + Describe(taps) + " did not land: " + failure);
+        if (!Return(taps, key, "")) return;
+        continue;
+      }
+      taps.push_back(choice);
+      const std::string reached = walker.Key();
+      if (seen.insert(reached).second) {
+        const int screen = walker.Screen();
+        result.screens.insert(screen);
+        if (const std::string fault = walker.PanelFault(); !fault.empty()) {
+          if (faulty.insert(screen).second)
+            Fault("screen " + std::to_string(screen) + " " + fault + " " + Describe(taps));
+        } else {
+          From(taps, reached);
+        }
+      }
+      taps.pop_back();
+      if (!Return(taps, key, UndoOf(choice))) return;
+    }
+  }
+};
+
+}  // namespace
+
 ScreenWalkResult WalkScreens(game::LaunchOptions launch, int stage, std::size_t maxStates) {
   ScreenWalkResult result;
   result.stage = stage;
   Walker walker(std::move(launch), stage);
-  std::set<std::string> seen;
-  std::set<int> faulty;  // each stuck screen is reported once, by the shortest way there
-  std::deque<std::vector<std::string>> queue{{}};
-  const auto describe = [](const std::vector<std::string>& taps) {
-    if (taps.empty()) return std::string("at the start");
-    std::string s = "after the taps";
-    for (const std::string& t : taps) s += " " + t;
-    return s;
-  };
-  while (!queue.empty()) {
-    if (seen.size() >= maxStates) {
-      result.truncated = true;
-      break;
-    }
-    std::vector<std::string> taps = std::move(queue.front());
-    queue.pop_front();
-    std::string failure;
-    if (!walker.Replay(taps, failure)) {
-      result.faults.push_back("stage " + std::to_string(stage) +
-                              ": the walk could not be replayed " + describe(taps) + ": " +
-                              failure);
-      continue;
-    }
-    if (!seen.insert(walker.Key()).second) continue;
-    const int screen = walker.Screen();
-    result.screens.insert(screen);
-    if (const std::string fault = walker.PanelFault(); !fault.empty()) {
-      if (faulty.insert(screen).second)
-        result.faults.push_back("stage " + std::to_string(stage) + ": screen " +
-                                std::to_string(screen) + " " + fault + " " + describe(taps));
-      continue;
-    }
-    for (std::string& choice : walker.Choices()) {
-      std::vector<std::string> next = taps;
-      next.push_back(std::move(choice));
-      queue.push_back(std::move(next));
-    }
+  Walk walk{walker, result, maxStates, {}, {}};
+  std::vector<std::string> taps;
+  std::string failure;
+  if (!walker.Replay(taps, failure)) {
+    walk.Fault("the stage's start could not be reached: " + failure);
+    return result;
   }
-  result.states = seen.size();
+  const std::string start = walker.Key();
+  walk.seen.insert(start);
+  result.screens.insert(walker.Screen());
+  if (const std::string fault = walker.PanelFault(); !fault.empty())
+    walk.Fault("screen " + std::to_string(walker.Screen()) + " " + fault + " at the start");
+  else
+    walk.From(taps, start);
+  result.states = walk.seen.size();
   return result;
 }
 
