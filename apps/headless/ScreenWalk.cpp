@@ -1,5 +1,6 @@
 #include "apps/headless/ScreenWalk.h"
 
+#include <map>
 #include <sstream>
 #include <string_view>
 
@@ -21,6 +22,10 @@ constexpr const char* kPanelButtons[] = {"LeftButton", "RightButton", "BackButto
 // Components whose buttons take, use or solve rather than move: the walk leaves them alone.
 constexpr const char* kSolvingComponents[] = {"GetItemButton", "UseItemButton", "UseKeyButton",
                                               "SetItemButton"};
+// Moving around raises events (a screen looked at, a door opened), and their combinations grow
+// without end; a screen is walked on from in this many states at most, which is enough to see
+// what its events change, and keeps the walk linear in the screens.
+constexpr int kVariantsPerScreen = 3;
 // Longer than any glide, chain or cinema of the room: a lock still set after this is left set.
 constexpr double kSettleSeconds = 25.0;
 
@@ -217,7 +222,8 @@ struct Walk {
   ScreenWalkResult& result;
   std::size_t maxStates;
   std::set<std::string> seen;
-  std::set<int> faulty;  // each stuck screen is reported once
+  std::map<int, int> variants;  // states walked from, by screen
+  std::set<int> faulty;         // each stuck screen is reported once
 
   void Fault(const std::string& text) {
     result.faults.push_back("stage " + std::to_string(result.stage) + ": " + text);
@@ -257,7 +263,7 @@ struct Walk {
         if (const std::string fault = walker.PanelFault(); !fault.empty()) {
           if (faulty.insert(screen).second)
             Fault("screen " + std::to_string(screen) + " " + fault + " " + Describe(taps));
-        } else {
+        } else if (++variants[screen] <= kVariantsPerScreen) {
           From(taps, reached);
         }
       }

@@ -27,7 +27,7 @@ struct ScreenWalkResult {
 // solve. After every tap it lets the screen settle (the glide and any chain it starts) and then
 // requires the panel back: the input lock released and a left, right or back button shown, or a
 // board open that can be closed. A state where that fails is a fault, with the taps that led there
-// (a way there, not always the shortest).
+// (a way there, not always the shortest). Each screen is walked on from in a few states at most.
 ScreenWalkResult WalkScreens(game::LaunchOptions launch, int stage, std::size_t maxStates = 4000);
 
 }  // namespace headless
