@@ -47,6 +47,13 @@ void RecordView(engine::World& world, const char* watch, const char* again, cons
     gs.SaveAnswerInfoProc(world.store(), no);
 }
 
+// The input lock as the board found it, unless the move that held it has ended meanwhile and
+// freed the input: a lock nobody holds any more would keep the screen locked for good.
+void RestoreLock(bool lockBefore) {
+  GameState& gs = ApplicationController::Shared();
+  gs.onMoveLock = lockBefore && gs.onMoveLock;
+}
+
 }  // namespace
 
 CameraSnapshot CameraSnapshot::Take(const engine::World& world) {
@@ -130,7 +137,7 @@ void HintBoard::CloseProc() {
   SendToTag(tags::UIController, msgs::UnDispHintUI);
   SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);
   camera_.Restore(world());
-  ApplicationController::Shared().onMoveLock = lockBefore_;
+  RestoreLock(lockBefore_);
   world().Destroy(&gameObject());
 }
 
@@ -167,7 +174,7 @@ void AnswerBoard::CloseProc() {
   SendToTag(tags::UIController, msgs::UnDispHintUI);
   SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);
   camera_.Restore(world());
-  ApplicationController::Shared().onMoveLock = lockBefore_;
+  RestoreLock(lockBefore_);
   world().Destroy(&gameObject());
 }
 

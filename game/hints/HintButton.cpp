@@ -22,9 +22,12 @@ void HintButton::OnHintButton() {
   SendToTag(tags::AudioMixerController, msgs::PlaySystemButtonTapSound);
   m_OnButton = true;
   auto open = [this] {
+    m_OnButton = false;
+    // A move begun while the button punched has the screen now: a board opened over its glide
+    // would hand the glide's lock back when it closes, after the glide had freed the input.
+    if (ApplicationController::Shared().onMoveLock) return;
     SendToTag(tags::UIController,
               AdsGateBoards(world()) ? msgs::DispWatchAdsBoard : msgs::DispHintBoard);
-    m_OnButton = false;
   };
   if (engine::GameObject* image = m_HintImageObj.get())
     PunchTap(*image, kPunch, kPunchSeconds, open);

@@ -125,6 +125,55 @@ TEST_F(HintBoardPlay, TapsDuringAPageTurnAreIgnored) {
   EXPECT_EQ(hint.m_PageNo, 1);
 }
 
+// The lock a closing board hands back: the one it found, unless the move that held it ended
+// while the board was open.
+TEST_F(HintBoardPlay, ClosingNeverHandsBackALockTheMoveHasReleased) {
+  struct Case {
+    const char* what;
+    bool glide;
+    bool lockedAfter;
+  };
+  const Case cases[] = {
+      {"a glide under way ends under the board", true, false},
+      {"a lock held throughout stays held", false, true},
+  };
+  for (const Case& c : cases) {
+    OnlyUnsolved(1);
+    if (c.glide) {
+      game.SendToTag("PanelWall", "OnScreenButton", 100);
+      game.Frames(1);
+    } else {
+      State().onMoveLock = true;
+    }
+    ASSERT_TRUE(State().onMoveLock) << c.what;
+    OpenHint();
+    game.Advance(1.5f);
+    TapPageButton("HintCloseButton");
+    EXPECT_EQ(Board("HintBoard"), nullptr) << c.what;
+    EXPECT_EQ(State().onMoveLock, c.lockedAfter) << c.what;
+    State().onMoveLock = false;
+  }
+}
+
+TEST_F(HintBoardPlay, TheHintButtonOpensNothingOnceAMoveBeganWhileItPunched) {
+  const std::string button = "UICanvas/Game/GameButtonGroup/HintButton";
+  const auto boardOpen = [this] {
+    return Board("HintBoard") != nullptr ||
+           World().FindByPath(std::string(kBoards) + "WatchAdsBoard") != nullptr;
+  };
+  OnlyUnsolved(1);
+  game.Advance(0.6f);
+  ASSERT_TRUE(game.Tap(button).pressed);
+  game.SendToTag("PanelWall", "OnScreenButton", 100);  // a move, before the punch has ended
+  game.Advance(0.3f);
+  EXPECT_FALSE(boardOpen());
+  game.Advance(1.0f);
+  EXPECT_FALSE(State().onMoveLock) << "the glide has ended and freed the input";
+  ASSERT_TRUE(game.Tap(button).pressed);
+  game.Advance(0.3f);
+  EXPECT_TRUE(boardOpen()) << "the button works again";
+}
+
 TEST_F(HintBoardPlay, AOnePageHintShowsNoArrowsAndOffersTheAnswerAtOnce) {
   OnlyUnsolved(2);
   OpenHint();
