@@ -117,6 +117,8 @@ class Walker {
     for (engine::GameObject* b : ShownCloseButtons(world))
       if (AimTap(world, *b).lands()) board = true;
     if (board) return "";
+    // The escape: the clear view takes over with buttons of its own, and the walk ends there.
+    if (gs.eventInfo[0]) return "";
     if (gs.onMoveLock) return "keeps the input lock";
     if (!panel) return "shows no left, right or back button";
     return "";
@@ -130,6 +132,8 @@ class Walker {
   }
 
   int Screen() { return session_->state().nowScreenNo; }
+  // The game is cleared (event 0): the clear view is all there is.
+  bool Cleared() { return session_->state().eventInfo[0]; }
 
   // One tap and what it starts, settled.
   bool Tap(const std::string& path, std::string& failure) {
@@ -263,7 +267,7 @@ struct Walk {
         if (const std::string fault = walker.PanelFault(); !fault.empty()) {
           if (faulty.insert(screen).second)
             Fault("screen " + std::to_string(screen) + " " + fault + " " + Describe(taps));
-        } else if (++variants[screen] <= kVariantsPerScreen) {
+        } else if (!walker.Cleared() && ++variants[screen] <= kVariantsPerScreen) {
           From(taps, reached);
         }
       }
