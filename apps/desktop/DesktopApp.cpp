@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <iomanip>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -59,6 +61,24 @@ std::shared_ptr<engine::Analytics> OpenAnalytics(const DesktopOptions& options, 
 
 std::int64_t FramesFor(double seconds) {
   return static_cast<std::int64_t>(std::llround(seconds / game::GameInstance::kFrameTime));
+}
+
+// The resident memory lines of /proc/self/status, in MB: "VmRSS 91.2 VmHWM 95.0 ...".
+std::string MemoryLine() {
+  std::ifstream status("/proc/self/status");
+  std::ostringstream line;
+  std::string key;
+  while (status >> key) {
+    long kb = 0;
+    if (key == "VmRSS:" || key == "VmHWM:" || key == "RssAnon:" || key == "RssFile:") {
+      status >> kb;
+      key.pop_back();
+      line << key << ' ' << std::fixed << std::setprecision(1) << static_cast<double>(kb) / 1024.0
+           << " MB ";
+    }
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return line.str().empty() ? std::string("not known here") : line.str();
 }
 
 }  // namespace
@@ -118,6 +138,7 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
   launch.device.screenHeight = size.y;
   launch.device.systemLanguage = options.language;
   launch.seed = options.seed;
+  launch.device.developerSwitch = options.debug;
   launch.audioDevice = sound.device.get();
   // The outside services: the desktop's own, or recorded inside the program with --offline.
   const DesktopServices services(options.offline);
@@ -219,6 +240,7 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
       const auto& shot = options.screenshots[nextShot++];
       const std::string failure = backends::gles::WriteScreenshot(shot.file, size.x, size.y);
       if (!failure.empty()) err << kProgram << ": " << failure << '\n';
+      if (options.memory) out << "memory at " << shot.file.string() << ": " << MemoryLine() << '\n';
     }
     if (!options.screenshots.empty() && nextShot == options.screenshots.size()) break;
     window->SwapBuffers();

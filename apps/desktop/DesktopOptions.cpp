@@ -75,6 +75,10 @@ DesktopOptionsOutcome ParseDesktopOptions(int argc, const char* const* argv,
   app.add_flag("--offline", options.offline,
                "Keep everything inside the program: addresses, shares and reviews are recorded "
                "rather than opened, and no picture is downloaded");
+  app.add_flag("--debug", options.debug,
+               "Switch the developer mode on: the menu's developer buttons and the stage skip");
+  app.add_flag("--memory", options.memory,
+               "At each screenshot, print the resident memory (VmRSS, VmHWM, RssAnon, RssFile)");
   app.add_option("--ads", ads,
                  "The simulated ad network: fill (always), fail (never), fail:N (fails N times, "
                  "then fills) or off (a build without ads)")

@@ -31,6 +31,12 @@ struct DesktopOptions {
   // Nothing leaves the program: addresses, shares and reviews are recorded instead of handed to
   // the desktop, and no picture is downloaded (tests, and play without a network).
   bool offline = false;
+  // The developer mode, as the headless player's --debug: the menu's developer buttons and the
+  // stage skip, so that a script can start at a stage in the window too.
+  bool debug = false;
+  // At each screenshot, print the program's resident memory (now, at its peak, and the shares of
+  // its own allocations and of mapped files such as libraries): how memory goals are measured.
+  bool memory = false;
   engine::SimulatedAdSettings ads;                     // the simulated ad network: --ads
   std::optional<std::filesystem::path> analyticsFile;  // the user's data folder when absent
 };

@@ -8,12 +8,14 @@
 
 #include "backends/gles/GlHeaders.h"
 #include "backends/gles/GlyphAtlas.h"
+#include "backends/gles/IrisPainter.h"
 #include "backends/gles/QuadBatch.h"
 #include "backends/gles/RoomPainter.h"
 #include "backends/gles/TextureCache.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoomView.h"
+#include "engine/render/ScreenTransition.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -77,6 +79,7 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log&
       textures_(std::make_unique<TextureCache>(contentDir / "pictures", log)),
       glyphs_(std::make_unique<GlyphAtlas>(contentDir / "fonts", log)),
       room_(std::make_unique<RoomPainter>(*textures_)),
+      iris_(std::make_unique<IrisPainter>()),
       quads_(std::make_unique<QuadBatch>()) {
   glyphs_->SetBeforeClear([this] { quads_->Flush(); });
 }
@@ -97,6 +100,11 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
                   "mesh \"" + item.renderer->m_Mesh + "\" is no primitive shape; drawn as a box");
   room_->Draw(view);
   int roomCalls = room_->drawCalls();
+  // The camera's transition covers the room, not the interface over it.
+  if (const engine::ScreenTransition* transition = engine::ScreenTransition::OfMainCamera(world);
+      transition && transition->on() && view.camera) {
+    if (iris_->Draw(engine::IrisClosing(transition->cutoff()), width, height)) ++roomCalls;
+  }
   DrawInterface(world, width, height);
   // Models held up to the player lie over the interface, in a depth of their own.
   for (engine::RoomView& zoom :

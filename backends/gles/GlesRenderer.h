@@ -15,6 +15,7 @@ struct UiDrawItem;
 namespace backends::gles {
 
 class GlyphAtlas;
+class IrisPainter;
 class QuadBatch;
 class RoomPainter;
 class TextureCache;
@@ -25,10 +26,11 @@ struct FrameStats {
   int interfaceDrawCalls = 0;
 };
 
-// Draws a world into the current OpenGL ES 3.0 context: the room through the main camera, then
-// every canvas on top in the order hit-testing walks (engine::BuildUiDrawList). Pictures come
-// from `<content>/pictures`, the font from `<content>/fonts`; whatever is missing is drawn as a
-// placeholder and logged once to `log`. Needs a current context for its whole life.
+// Draws a world into the current OpenGL ES 3.0 context: the room through the main camera (with
+// its particles, and its transition over it while that is on), then every canvas on top in the
+// order hit-testing walks (engine::BuildUiDrawList). Pictures come from `<content>/pictures`, the
+// font from `<content>/fonts`; whatever is missing is drawn as a placeholder and logged once to
+// `log`. Needs a current context for its whole life.
 class GlesRenderer {
  public:
   GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log);
@@ -50,6 +52,7 @@ class GlesRenderer {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<GlyphAtlas> glyphs_;
   std::unique_ptr<RoomPainter> room_;
+  std::unique_ptr<IrisPainter> iris_;
   std::unique_ptr<QuadBatch> quads_;
 };
 

@@ -31,6 +31,7 @@ layout(location = 8) in vec3 i_Normal1;
 layout(location = 9) in vec3 i_Normal2;
 layout(location = 10) in vec4 i_Color;
 layout(location = 11) in vec3 i_Emission;
+layout(location = 12) in vec2 i_Directional;
 uniform mat4 u_ViewProjection;
 uniform vec3 u_Ambient;
 uniform int u_DirectionalCount;
@@ -49,7 +50,7 @@ void main() {
   vec3 n = normalize(mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal);
   vec3 light = u_Ambient;
   for (int i = 0; i < u_DirectionalCount; ++i)
-    light += u_DirectionalColor[i] * max(dot(n, -u_DirectionalTo[i]), 0.0);
+    light += u_DirectionalColor[i] * (i_Directional[i] * max(dot(n, -u_DirectionalTo[i]), 0.0));
   for (int i = 0; i < u_PointCount; ++i) {
     vec3 d = u_PointPosition[i] - world.xyz;
     float dist = length(d);
@@ -79,6 +80,56 @@ void main() {
 }
 )";
 
+// A particle is a square facing the camera, turned about the line of sight, its shape worked
+// out from where a fragment lies on it: no picture is read.
+const char* kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_Corner;
+layout(location = 1) in vec3 i_Position;
+layout(location = 2) in float i_Size;
+layout(location = 3) in float i_Rotation;
+layout(location = 4) in vec4 i_Color;
+uniform mat4 u_ViewProjection;
+uniform vec3 u_Right;
+uniform vec3 u_Up;
+out vec2 v_At;
+out vec4 v_Color;
+void main() {
+  float c = cos(i_Rotation), s = sin(i_Rotation);
+  vec2 turned = vec2(c * a_Corner.x - s * a_Corner.y, s * a_Corner.x + c * a_Corner.y);
+  vec3 world = i_Position + (u_Right * turned.x + u_Up * turned.y) * (0.5 * i_Size);
+  v_At = a_Corner;
+  v_Color = i_Color;
+  gl_Position = u_ViewProjection * vec4(world, 1.0);
+}
+)";
+
+// Shapes: 0 a soft puff, 1 a four-pointed glint (a hot core and two thin rays), 2 a small hard
+// dot. The alpha that comes out scales the colour alike for blended and added sprites.
+const char* kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_At;
+in vec4 v_Color;
+uniform int u_Shape;
+out vec4 o_Color;
+void main() {
+  float r = length(v_At);
+  float a;
+  if (u_Shape == 1) {
+    vec2 p = abs(v_At);
+    float rays = max(exp(-p.y * 24.0) * (1.0 - p.x), exp(-p.x * 24.0) * (1.0 - p.y));
+    float core = exp(-r * r * 18.0);
+    a = clamp(max(rays, core), 0.0, 1.0);
+  } else if (u_Shape == 2) {
+    a = 1.0 - smoothstep(0.7, 1.0, r);
+  } else {
+    float q = clamp(1.0 - r * r, 0.0, 1.0);
+    a = q * q;
+  }
+  if (a <= 0.004) discard;
+  o_Color = vec4(v_Color.rgb, v_Color.a * a);
+}
+)";
+
 int ShapeIndex(engine::Primitive p) {
   return static_cast<int>(p);
 }
@@ -86,7 +137,40 @@ int ShapeIndex(engine::Primitive p) {
 }  // namespace
 
 RoomPainter::RoomPainter(TextureCache& textures)
-    : textures_(textures), program_(kVertex, kFragment) {
+    : textures_(textures), program_(kVertex, kFragment), sprites_(kSpriteVertex, kSpriteFragment) {
+  spriteViewProjection_ = sprites_.Uniform("u_ViewProjection");
+  spriteRight_ = sprites_.Uniform("u_Right");
+  spriteUp_ = sprites_.Uniform("u_Up");
+  spriteShape_ = sprites_.Uniform("u_Shape");
+  {
+    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteCorners_);
+    glGenBuffers(1, &spriteInstances_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteCorners_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteInstances_);
+    const auto stride = static_cast<GLsizei>(sizeof(SpriteInstance));
+    struct Attr {
+      GLuint location;
+      GLint size;
+      std::size_t offset;
+    };
+    const Attr attrs[] = {{1, 3, offsetof(SpriteInstance, position)},
+                          {2, 1, offsetof(SpriteInstance, size)},
+                          {3, 1, offsetof(SpriteInstance, rotation)},
+                          {4, 4, offsetof(SpriteInstance, color)}};
+    for (const Attr& a : attrs) {
+      glEnableVertexAttribArray(a.location);
+      glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(a.offset));
+      glVertexAttribDivisor(a.location, 1);
+    }
+    glBindVertexArray(0);
+  }
   textured_ = program_.Uniform("u_Textured");
   glGenBuffers(1, &instances_);
   for (int s = 0; s < static_cast<int>(shapes_.size()); ++s) {
@@ -128,7 +212,7 @@ RoomPainter::RoomPainter(TextureCache& textures)
         {5, 4, offsetof(Instance, model) + 32}, {6, 4, offsetof(Instance, model) + 48},
         {7, 3, offsetof(Instance, normal0)},    {8, 3, offsetof(Instance, normal1)},
         {9, 3, offsetof(Instance, normal2)},    {10, 4, offsetof(Instance, color)},
-        {11, 3, offsetof(Instance, emission)},
+        {11, 3, offsetof(Instance, emission)},  {12, 2, offsetof(Instance, directional)},
     };
     for (const Attr& a : attrs) {
       glEnableVertexAttribArray(a.location);
@@ -147,6 +231,9 @@ RoomPainter::~RoomPainter() {
     glDeleteVertexArrays(1, &b.vao);
   }
   glDeleteBuffers(1, &instances_);
+  glDeleteBuffers(1, &spriteCorners_);
+  glDeleteBuffers(1, &spriteInstances_);
+  glDeleteVertexArrays(1, &spriteVao_);
 }
 
 void RoomPainter::Draw(engine::RoomView& view) {
@@ -211,14 +298,26 @@ void RoomPainter::Draw(engine::RoomView& view) {
     DrawRun(opaque, i, j);
     i = j;
   }
-  // See-through: in the given back-to-front order, consecutive ones of a kind in one call.
+  // See-through: in the given back-to-front order, consecutive ones of a kind in one call, and
+  // the emitters each where its depth falls among them.
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   const auto& transparent = view.transparent;
-  for (std::size_t i = 0; i < transparent.size();) {
+  const auto& emitters = view.emitters;
+  std::size_t e = 0;
+  for (std::size_t i = 0; i < transparent.size() || e < emitters.size();) {
+    if (e < emitters.size() &&
+        (i == transparent.size() || emitters[e].depth >= transparent[i].depth)) {
+      DrawEmitter(view, emitters[e++]);
+      continue;
+    }
     std::size_t j = i + 1;
-    while (j < transparent.size() && sameRun(transparent[i], transparent[j])) ++j;
+    while (j < transparent.size() && sameRun(transparent[i], transparent[j]) &&
+           (e == emitters.size() || emitters[e].depth < transparent[j].depth))
+      ++j;
+    program_.Use();
+    glEnable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawRun(transparent, i, j);
     i = j;
   }
@@ -226,6 +325,36 @@ void RoomPainter::Draw(engine::RoomView& view) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
+}
+
+void RoomPainter::DrawEmitter(const engine::RoomView& view,
+                              const engine::EmitterDrawItem& emitter) {
+  spriteScratch_.clear();
+  for (std::size_t i = emitter.begin; i < emitter.end; ++i) {
+    const engine::Particle& p = view.particles[i];
+    if (p.color.a <= 0.0f || p.size <= 0.0f) continue;
+    spriteScratch_.push_back(
+        {p.position, p.size, p.rotation, glm::vec4(p.color.r, p.color.g, p.color.b, p.color.a)});
+  }
+  if (spriteScratch_.empty()) return;
+  sprites_.Use();
+  const glm::mat4 vp = view.projection * view.view;
+  glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform3fv(spriteRight_, 1, glm::value_ptr(view.right));
+  glUniform3fv(spriteUp_, 1, glm::value_ptr(view.up));
+  glUniform1i(spriteShape_, static_cast<GLint>(emitter.sprite));
+  glDisable(GL_CULL_FACE);
+  if (emitter.blend == engine::ParticleBlend::Additive)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteInstances_);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(spriteScratch_.size() * sizeof(SpriteInstance)),
+               spriteScratch_.data(), GL_STREAM_DRAW);
+  glBindVertexArray(spriteVao_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(spriteScratch_.size()));
+  ++drawCalls_;
 }
 
 void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::size_t begin,
@@ -238,7 +367,7 @@ void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::s
     const float alpha = m.color.a * m.Visibility();
     scratch_.push_back({item.model, normal[0], normal[1], normal[2],
                         glm::vec4(m.color.r, m.color.g, m.color.b, alpha),
-                        glm::vec3(m.emission.r, m.emission.g, m.emission.b)});
+                        glm::vec3(m.emission.r, m.emission.g, m.emission.b), item.directional});
   }
   const std::string& picture = items[begin].material->texture;
   glActiveTexture(GL_TEXTURE0);

@@ -16,7 +16,9 @@ namespace backends::gles {
 // Draws the room: every shape kind is uploaded once, and the shapes of a frame are drawn as
 // instances, one call per run of the same kind and picture (colour, glow and placement travel
 // with each instance). The opaque shapes go first, nearest first within a call so that the depth
-// test spares the hidden pixels; the see-through ones follow from back to front, blended.
+// test spares the hidden pixels; the see-through ones follow from back to front, blended, and
+// among them each particle emitter in one call of camera-facing sprites (depth-tested, never
+// written into the depth), added for fire and sparkles, blended for steam and smoke.
 class RoomPainter {
  public:
   explicit RoomPainter(TextureCache& textures);
@@ -33,12 +35,20 @@ class RoomPainter {
     glm::vec3 normal0, normal1, normal2;
     glm::vec4 color;
     glm::vec3 emission;
+    glm::vec2 directional;  // which of the two directional lights reach it
   };
   struct ShapeBuffers {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
   };
+  struct SpriteInstance {
+    glm::vec3 position;
+    float size;
+    float rotation;
+    glm::vec4 color;
+  };
   void DrawRun(const std::vector<engine::MeshDrawItem>& items, std::size_t begin, std::size_t end);
+  void DrawEmitter(const engine::RoomView& view, const engine::EmitterDrawItem& emitter);
 
   TextureCache& textures_;
   ShaderProgram program_;
@@ -46,6 +56,10 @@ class RoomPainter {
   GLuint instances_ = 0;
   std::array<ShapeBuffers, 6> shapes_{};
   std::vector<Instance> scratch_;
+  ShaderProgram sprites_;
+  GLint spriteViewProjection_ = -1, spriteRight_ = -1, spriteUp_ = -1, spriteShape_ = -1;
+  GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;
+  std::vector<SpriteInstance> spriteScratch_;
   int drawCalls_ = 0;
 };
 

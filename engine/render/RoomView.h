@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/PrimitiveMesh.h"
 
@@ -21,10 +22,28 @@ struct MeshDrawItem {
   Primitive shape = Primitive::Box;
   glm::mat4 model{1.0f};
   float depth = 0.0f;  // distance in front of the camera, along its forward axis
+  // Which of the view's first two directional lights reach it (1 reaches, 0 not).
+  glm::vec2 directional{1.0f};
+};
+
+// One emitter's particles as they are drawn this frame: `particles[begin, end)` of the view,
+// from back to front.
+struct EmitterDrawItem {
+  const ParticleSystem* system = nullptr;
+  ParticleBlend blend = ParticleBlend::Alpha;
+  ParticleSprite sprite = ParticleSprite::Soft;
+  std::size_t begin = 0, end = 0;
+  float depth = 0.0f;  // of the emitter's origin, as for a shape
 };
 
 struct LightItem {
   LightType type = LightType::Point;
+  // A directional light kept in a part of the room (below a child of a root: the shop's sun
+  // under "Room/Shop/Lights") shines only on what lies within that part's box, so the shop's
+  // daylight does not reach the tunnel and the mine; one at or next to a root shines on
+  // everything. Ambient light is everywhere alike; point lights reach as far as their range.
+  bool scoped = false;
+  glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
   glm::vec3 color{1.0f};  // colour times intensity
   glm::vec3 position{0.0f};
   glm::vec3 direction{0.0f, 0.0f, 1.0f};  // where a directional light shines to
@@ -33,17 +52,22 @@ struct LightItem {
 
 // What the main camera sees: its matrices, the lights, the opaque shapes (in scene order) and
 // the see-through ones (a colour's alpha below 1, or a "_Progress" below 1) from back to front,
-// so that each blends over what lies behind it. The view keeps the room's left-handed frame on
+// so that each blends over what lies behind it, and the particle emitters, back to front too
+// (drawn among the see-through shapes by depth). The view keeps the room's left-handed frame on
 // screen: +x is to the right of a camera looking along +z.
 struct RoomView {
   const Camera* camera = nullptr;  // nullptr when no camera is shown: nothing of the room is drawn
   glm::mat4 view{1.0f};
   glm::mat4 projection{1.0f};
   glm::vec3 eye{0.0f};
+  glm::vec3 right{1.0f, 0.0f, 0.0f};  // the camera's right and up in the world, for sprites
+  glm::vec3 up{0.0f, 1.0f, 0.0f};
   glm::vec3 ambient{0.0f};  // the sum of the ambient lights
   std::vector<LightItem> lights;
   std::vector<MeshDrawItem> opaque;
   std::vector<MeshDrawItem> transparent;
+  std::vector<EmitterDrawItem> emitters;
+  std::vector<Particle> particles;
 };
 
 // The room seen by the main camera on a screen of the given width / height. What a shown zoom

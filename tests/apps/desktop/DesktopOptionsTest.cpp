@@ -27,14 +27,18 @@ TEST(DesktopOptionsTest, DefaultsAPortraitWindowAndTheUsersSaveFolder) {
   EXPECT_EQ(o.options->contentDir, "/content");
   EXPECT_TRUE(o.options->screenshots.empty());
   EXPECT_FALSE(o.options->offline);
+  EXPECT_FALSE(o.options->debug);
   EXPECT_EQ(o.options->ads.fill, engine::AdFill::Always);
   EXPECT_FALSE(o.options->analyticsFile);
 }
 
 TEST(DesktopOptionsTest, OfflineTheAdNetworkAndTheAnalyticsFile) {
-  const auto o = Parse({"--offline", "--ads", "fail:3", "--analytics", "events.jsonl"});
+  const auto o =
+      Parse({"--offline", "--debug", "--memory", "--ads", "fail:3", "--analytics", "events.jsonl"});
   ASSERT_TRUE(o.options);
   EXPECT_TRUE(o.options->offline);
+  EXPECT_TRUE(o.options->debug);
+  EXPECT_TRUE(o.options->memory);
   EXPECT_EQ(o.options->ads.fill, engine::AdFill::AfterFails);
   EXPECT_EQ(o.options->ads.failures, 3);
   EXPECT_EQ(*o.options->analyticsFile, "events.jsonl");

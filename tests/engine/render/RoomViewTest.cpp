@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoomView.h"
+#include "engine/render/ScreenTransition.h"
 #include "engine/render/ZoomCamera.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine::render_test {
 namespace {
@@ -93,6 +95,99 @@ TEST_F(RoomViewTest, WhatAZoomCameraShowsIsDrawnByItAloneWhileItIsShown) {
   EXPECT_EQ(Names(BuildRoomView(world(), 1.0f).opaque),
             (std::vector<std::string>{"wall", "item_big_diamond"}));
   EXPECT_TRUE(BuildZoomViews(world(), 1.0f).empty());
+}
+
+TEST_F(RoomViewTest, EmittersComeBackToFrontAndBlendedParticlesToo) {
+  const auto Emitter = [this](const std::string& name, glm::vec3 at, ParticleBlend blend) {
+    auto o = world().CreateObject(name);
+    o->localPosition = at;
+    auto* p = world().AddComponent<ParticleSystem>(*o);
+    p->m_Loop = true;
+    p->m_Rate = 20.0f;
+    p->m_Speed = 1.0f;
+    p->m_Spread = 180.0f;
+    p->m_Blend = blend;
+    return o;
+  };
+  Emitter("steamNear", {0, 0, 2}, ParticleBlend::Alpha);
+  Emitter("fireFar", {0, 0, 7}, ParticleBlend::Additive);
+  const auto hidden = Emitter("hidden", {0, 0, 4}, ParticleBlend::Alpha);
+  hidden->SetActive(false);
+  auto clock = world().CreateObject("clock");  // keeps time, emits nothing
+  world().AddComponent<ParticleSystem>(*clock)->m_Loop = true;
+  harness.RunFrames(30);
+
+  const RoomView v = BuildRoomView(world(), 1.0f);
+  ASSERT_EQ(v.emitters.size(), 2u);
+  EXPECT_EQ(v.emitters[0].system->gameObject().name(), "fireFar");
+  EXPECT_EQ(v.emitters[1].system->gameObject().name(), "steamNear");
+  const EmitterDrawItem& steam = v.emitters[1];
+  ASSERT_GT(steam.end - steam.begin, 5u);
+  for (std::size_t i = steam.begin + 1; i < steam.end; ++i)
+    EXPECT_GE(v.particles[i - 1].position.z, v.particles[i].position.z);
+  // Particles are the room's, not the interface's: no tap can land on one.
+  EXPECT_TRUE(BuildUiDrawList(world()).empty());
+}
+
+TEST_F(RoomViewTest, TheTransitionCoversNothingUntilItsIrisClosesAndAllAtTheEnd) {
+  const struct {
+    float cutoff;
+    float least, most;
+  } cases[] = {
+      {0.0f, 0.0f, 0.0f},  {1.0f, 0.0f, 0.0f},          {kIrisOpenAt, 0.0f, 0.0f},
+      {2.15f, 0.3f, 0.7f},  // half way through the closing
+      {2.4f, 0.85f, 1.0f}, {kIrisClosedAt, 1.0f, 1.0f}, {3.0f, 1.0f, 1.0f},
+  };
+  for (const float aspect : {9.0f / 16.0f, 16.0f / 9.0f}) {
+    float last = 0.0f;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "cut-off " << c.cutoff << " aspect " << aspect);
+      const float covered = TransitionCoverage(c.cutoff, aspect);
+      EXPECT_GE(covered, c.least);
+      EXPECT_LE(covered, c.most);
+      EXPECT_GE(covered, last);  // never opens as the cut-off rises
+      last = covered;
+    }
+  }
+  // Half closed, the middle is still seen and the corners are dark.
+  EXPECT_EQ(IrisShade(IrisClosing(2.15f), 0.0f), 0.0f);
+  EXPECT_EQ(IrisShade(IrisClosing(2.15f), 1.0f), 1.0f);
+  EXPECT_EQ(IrisClosing(std::nanf("")), 0.0f);
+}
+
+TEST_F(RoomViewTest, APartsSunShinesOnlyOnWhatLiesInThatPart) {
+  // Room/Shop holds a wall, its sun and its ambient light; Room/Mine lies far away.
+  auto room = world().CreateObject("Room");
+  auto shop = world().CreateObject("Shop", room.get());
+  auto mine = world().CreateObject("Mine", room.get());
+  const auto Part = [this](GameObject* parent, const char* name, glm::vec3 at) {
+    auto o = world().CreateObject(name, parent);
+    o->localPosition = at;
+    world().AddComponent<MeshRenderer>(*o);
+    return o;
+  };
+  Part(shop.get(), "shopWall", {0, 0, 5})->localScale = {10, 4, 10};
+  Part(room.get(), "shopShelf", {1, 0, 4});  // in the shop, though not kept under it
+  Part(mine.get(), "mineWall", {-20, 0, 5});
+  auto lights = world().CreateObject("Lights", shop.get());
+  auto sun = world().CreateObject("sun", lights.get());
+  world().AddComponent<Light>(*sun)->m_Type = LightType::Directional;
+  auto ambient = world().CreateObject("ambient", lights.get());
+  auto* a = world().AddComponent<Light>(*ambient);
+  a->m_Type = LightType::Ambient;
+  a->m_Intensity = 0.5f;
+  auto everywhere = world().CreateObject("everywhere");  // a root's light: no part of its own
+  world().AddComponent<Light>(*everywhere)->m_Type = LightType::Directional;
+
+  const RoomView v = BuildRoomView(world(), 1.0f);
+  EXPECT_EQ(v.ambient, glm::vec3(0.5f));  // ambient light is everywhere alike
+  std::vector<std::string> sunlit, lit;
+  for (const MeshDrawItem& item : v.opaque) {
+    if (item.directional[0] > 0.0f) sunlit.push_back(item.renderer->gameObject().name());
+    if (item.directional[1] > 0.0f) lit.push_back(item.renderer->gameObject().name());
+  }
+  EXPECT_EQ(sunlit, (std::vector<std::string>{"shopWall", "shopShelf"}));
+  EXPECT_EQ(lit, (std::vector<std::string>{"shopWall", "mineWall", "shopShelf"}));
 }
 
 TEST_F(RoomViewTest, NoShownCameraNoRoom) {
