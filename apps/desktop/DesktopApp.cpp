@@ -240,7 +240,10 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
       const auto& shot = options.screenshots[nextShot++];
       const std::string failure = backends::gles::WriteScreenshot(shot.file, size.x, size.y);
       if (!failure.empty()) err << kProgram << ": " << failure << '\n';
-      if (options.memory) out << "memory at " << shot.file.string() << ": " << MemoryLine() << '\n';
+      if (options.memory)
+        out << "memory at " << shot.file.string() << ": " << MemoryLine() << "textures "
+            << std::fixed << std::setprecision(1)
+            << static_cast<double>(renderer->TextureBytes()) / (1024.0 * 1024.0) << " MB\n";
     }
     if (!options.screenshots.empty() && nextShot == options.screenshots.size()) break;
     window->SwapBuffers();

@@ -86,6 +86,10 @@ GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log&
 
 GlesRenderer::~GlesRenderer() = default;
 
+std::size_t GlesRenderer::TextureBytes() const {
+  return textures_->bytes() + glyphs_->bytes();
+}
+
 FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height) {
   glViewport(0, 0, width, height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

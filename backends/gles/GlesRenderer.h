@@ -41,6 +41,8 @@ class GlesRenderer {
   // One frame at the framebuffer's size in pixels; the world's device must have the same size,
   // so that what is drawn lies where taps are hit.
   FrameStats Draw(const engine::World& world, int width, int height);
+  // What the pictures and the text atlas hold in the driver's memory, in bytes.
+  std::size_t TextureBytes() const;
   // Lays the overlay over what Draw drew, at the same framebuffer size.
   void DrawOverlay(const Overlay& overlay, int width, int height);
 

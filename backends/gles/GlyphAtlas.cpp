@@ -25,10 +25,15 @@ GlyphAtlas::~GlyphAtlas() {
 
 void GlyphAtlas::Clear() {
   glyphs_.clear();
-  std::vector<unsigned char> zero(static_cast<std::size_t>(side_) * side_, 0);
+  // Cleared a band of rows at a time: the gaps between characters must read as nothing to the
+  // smoothing, and a band costs 64 KB where the whole side at once would cost 4 MB.
+  constexpr int kBand = 32;
+  const std::vector<unsigned char> zero(static_cast<std::size_t>(side_) * kBand, 0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, side_, side_, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+  for (int y = 0; y < side_; y += kBand)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, side_, std::min(kBand, side_ - y), GL_RED,
+                    GL_UNSIGNED_BYTE, zero.data());
   penX_ = 1;
   penY_ = 1;
   rowHeight_ = 0;

@@ -40,6 +40,8 @@ class GlyphAtlas {
   // From the top of a line to its base line, pixels.
   float Ascent(int pixelSize) const { return static_cast<float>(pixelSize) * 0.95f; }
   GLuint texture() const { return texture_; }
+  // What the atlas texture holds, in bytes (one per pixel).
+  std::size_t bytes() const { return static_cast<std::size_t>(side_) * side_; }
   bool hasFont() const { return source_ != nullptr; }
   // Called before a full atlas starts again, so that text already queued is drawn first.
   void SetBeforeClear(std::function<void()> call) { beforeClear_ = std::move(call); }

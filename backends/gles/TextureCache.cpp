@@ -72,7 +72,9 @@ Texture TextureCache::Load(const std::string& name) {
     return checker_;
   }
   Texture t = MakeTexture(w, h, pixels, true);
+  // Only the driver's copy stays: the decoded pixels go at once.
   stbi_image_free(pixels);
+  bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   return t;
 }
 

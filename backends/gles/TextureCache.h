@@ -28,6 +28,8 @@ class TextureCache {
   const Texture& Get(const std::string& name);
   // A 1 x 1 white texture, for flat colours.
   const Texture& White() const { return white_; }
+  // What the pictures read so far hold, in bytes (four per pixel; the placeholder not counted).
+  std::size_t bytes() const { return bytes_; }
 
  private:
   Texture Load(const std::string& name);
@@ -37,6 +39,7 @@ class TextureCache {
   Texture white_;
   Texture checker_;
   std::unordered_map<std::string, Texture> textures_;
+  std::size_t bytes_ = 0;
 };
 
 // Makes a texture of RGBA8 pixels, rows from the top.

@@ -63,9 +63,11 @@ Rig& TheRig() {
   return rig;
 }
 
-// The game on the real content, played to a point: the title, or screen 100 of a new game.
+// The game on the real content, played to a point: the title, screen 100 of a new game, or a
+// close-up tapped from there (the tea table's, 110, where the cups steam nearest).
 struct Game {
-  explicit Game(bool inPlay) : store(headless::StoreHandle::InMemory()) {
+  explicit Game(bool inPlay, const char* tapArea = nullptr)
+      : store(headless::StoreHandle::InMemory()) {
     game::LaunchOptions launch;
     launch.contentDir = ESCAPE_CONTENT_DIR;
     launch.device.screenWidth = kWidth;
@@ -76,6 +78,15 @@ struct Game {
     if (inPlay) {
       auto* start = session->world().FindByPath("UICanvas/TitleUI/TitleButtons/StartButton");
       engine::TapAt(session->world(), *engine::ScreenPointOf(*start));
+      session->RunFrames(90);
+    }
+    if (tapArea) {
+      auto* area = session->world().FindByPath(tapArea);
+      if (!area) {
+        std::cerr << tapArea << " is not in the game: the close-up is not reached\n";
+        std::exit(1);
+      }
+      engine::TapAt(session->world(), *engine::ScreenPointOf(*area));
       session->RunFrames(90);
     }
   }
@@ -132,6 +143,11 @@ void BM_TitleScreen(benchmark::State& state) {
 
 void BM_Screen100(benchmark::State& state) {
   static Game game(true);
+  DrawFrames(state, game.session->world());
+}
+
+void BM_Screen110Steam(benchmark::State& state) {
+  static Game game(true, "UICanvas/PanelWall/ScreenLayers/Screen100/ToTeaTable");
   DrawFrames(state, game.session->world());
 }
 
@@ -213,6 +229,12 @@ BENCHMARK(BM_TitleScreen)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_Screen100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+BENCHMARK(BM_Screen110Steam)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
