@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "game/audio/AudioMessages.h"
+#include "game/core/ApplicationController.h"
 #include "game/core/Tags.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/ZoomBoardSteps.h"
@@ -13,6 +14,7 @@
 namespace game {
 
 void ZoomMissionMemoBoard::Describe(engine::TypeBuilder<ZoomMissionMemoBoard>& b) {
+  b.Field("m_LanguageTexture", &ZoomMissionMemoBoard::m_LanguageTexture);
   b.Handler(taps::OnCloseButton, &ZoomMissionMemoBoard::OnCloseButton);
 }
 
@@ -28,6 +30,7 @@ void ZoomMissionMemoBoard::Start() {
   if (engine::GameObject* room = world().FindWithTag(tags::RoomController.name))
     m_ItemObj = engine::ObjectRef(room->FindChild(kModelPath));
   SetProgress(1.0f);
+  ShowLanguagePicture();
   engine::SetActive(m_ItemObj, true);
   engine::SetActive(m_CloseButtonObj, true);
   SendToTag(tags::ItemController, msgs::SetActiveItemSlot, false);
@@ -35,6 +38,18 @@ void ZoomMissionMemoBoard::Start() {
 
 engine::MeshRenderer* ZoomMissionMemoBoard::Renderer() const {
   return m_ItemObj ? m_ItemObj->GetComponent<engine::MeshRenderer>() : nullptr;
+}
+
+// The picture of the language of the moment; a language without one (or a number outside the
+// list) shows the model's own authored picture, whatever an earlier opening showed.
+void ZoomMissionMemoBoard::ShowLanguagePicture() {
+  engine::MeshRenderer* r = Renderer();
+  if (!r) return;
+  const int language = ApplicationController::Shared().language;
+  const bool listed = language >= 0 && language < static_cast<int>(m_LanguageTexture.size());
+  const std::string& picture =
+      listed ? m_LanguageTexture[static_cast<std::size_t>(language)] : r->m_Texture;
+  r->material().texture = picture.empty() ? r->m_Texture : picture;
 }
 
 void ZoomMissionMemoBoard::SetProgress(float value) {

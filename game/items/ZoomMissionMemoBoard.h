@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/TypeInfo.h"
 
@@ -11,12 +14,15 @@ namespace game {
 
 // The opened mission memo, shown as a 3D model in the item camera. Closing it burns the memo
 // away: its material's "_Progress" runs from 1 to 0 over three seconds, and only then do the item
-// bar and the game buttons come back.
+// bar and the game buttons come back. The memo's words are written on the model's picture, one
+// picture per language (m_LanguageTexture, by the game's language number): the model lies over
+// the interface, so no text of the board could be read on it.
 class ZoomMissionMemoBoard : public engine::Component {
  public:
   engine::ObjectRef m_ItemCameraGrpObj;
   engine::ObjectRef m_CloseButtonObj;
   engine::ObjectRef m_ItemObj;
+  std::vector<std::string> m_LanguageTexture;
   bool m_OnButton = false;
 
   static void Describe(engine::TypeBuilder<ZoomMissionMemoBoard>& b);
@@ -33,6 +39,7 @@ class ZoomMissionMemoBoard : public engine::Component {
 
  private:
   engine::MeshRenderer* Renderer() const;
+  void ShowLanguagePicture();
   void SetProgress(float value);
   void Burnt();
 

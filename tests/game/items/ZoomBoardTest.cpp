@@ -179,6 +179,33 @@ TEST_F(ZoomBoards, TheMissionMemoBurnsAwayOverThreeSeconds) {
   EXPECT_EQ(game.CountDelivered("DispMenuButtonForZoomBoard"), 1);
 }
 
+TEST_F(ZoomBoards, TheMissionMemoShowsThePictureOfTheLanguage) {
+  // The fixture's board names pictures for English and Japanese and none for Chinese; its list
+  // stops before Arabic. Each opening follows one of another language.
+  namespace L = Const::Language;
+  const struct {
+    int language;
+    const char* picture;
+  } cases[] = {{L::JAPANESE, "memo_ja"},
+               {L::CHINESE_SIMPLIFIED, "memo_plain"},
+               {L::ENGLISH, "memo_en"},
+               {L::ARABIC, "memo_plain"},
+               {L::JAPANESE, "memo_ja"}};
+  auto& material = game.Object(kModels + "item_mission_memo_open")
+                       .GetComponent<engine::MeshRenderer>()
+                       ->material();
+  for (const auto& c : cases) {
+    State().language = c.language;
+    game.SendToTag("UIController", "DispZoomMissionMemoBoard");
+    game.Frames(1);
+    ASSERT_NE(Board("ZoomMissionMemoBoard"), nullptr);
+    EXPECT_EQ(material.texture, c.picture) << "language " << c.language;
+    game.SendToTag("UIController", "DispZoomBookBoard");
+    game.Frames(1);
+    ASSERT_EQ(Board("ZoomMissionMemoBoard"), nullptr);
+  }
+}
+
 TEST_F(ZoomBoards, AMissionMemoBoardRemovedBeforeItBurntGivesTheBarBack) {
   game.SendToTag("UIController", "DispZoomMissionMemoBoard");
   game.Frames(1);
