@@ -14,7 +14,9 @@
 namespace game {
 
 void ZoomMissionMemoBoard::Describe(engine::TypeBuilder<ZoomMissionMemoBoard>& b) {
-  b.Field("m_LanguageTexture", &ZoomMissionMemoBoard::m_LanguageTexture);
+  b.Field("m_LanguageTexture", &ZoomMissionMemoBoard::m_LanguageTexture)
+      .Field("m_OnEvent", &ZoomMissionMemoBoard::m_OnEvent)
+      .Field("m_EventNo", &ZoomMissionMemoBoard::m_EventNo);
   b.Handler(taps::OnCloseButton, &ZoomMissionMemoBoard::OnCloseButton);
 }
 
@@ -29,6 +31,7 @@ void ZoomMissionMemoBoard::Start() {
   if (m_ItemCameraGrpObj) zoomboard::HideItemModels(*m_ItemCameraGrpObj.get());
   if (engine::GameObject* room = world().FindWithTag(tags::RoomController.name))
     m_ItemObj = engine::ObjectRef(room->FindChild(kModelPath));
+  if (m_OnEvent) ApplicationController::Shared().SaveEventInfoProc(world().store(), m_EventNo);
   SetProgress(1.0f);
   ShowLanguagePicture();
   engine::SetActive(m_ItemObj, true);

@@ -145,10 +145,12 @@ TEST_F(ZoomBoards, ABoardShowsTheItemAtItsZoomSizeAndChangesWithIt) {
 
 TEST_F(ZoomBoards, TheMissionMemoBurnsAwayOverThreeSeconds) {
   Zoom(Item::MISSION_MEMO_CLOSE);
+  ASSERT_FALSE(State().eventInfo[1]);
   TapPicture();
   game.Frames(1);
   ASSERT_NE(Board("ZoomMissionMemoBoard"), nullptr);
   EXPECT_EQ(ItemState(Item::MISSION_MEMO_CLOSE), State::DELETE_ITEM);
+  EXPECT_TRUE(State().eventInfo[1]) << "the memo's event, raised as it shows";
   engine::GameObject& memo = game.Object(kModels + "item_mission_memo_open");
   auto& material = memo.GetComponent<engine::MeshRenderer>()->material();
   EXPECT_TRUE(memo.activeInHierarchy());
