@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -22,6 +23,7 @@ class ComponentRegistry {
     auto info = std::make_unique<TypeInfo>();
     info->name = std::string(name);
     info->create = [] { return std::unique_ptr<Component>(new T()); };
+    info->updates = !std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>;
     TypeBuilder<T> builder(*info);
     T::Describe(builder);
     byType_[std::type_index(typeid(T))] = info.get();

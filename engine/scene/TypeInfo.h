@@ -41,6 +41,9 @@ struct TypeInfo {
   // Whether each handler takes an argument, known before any handler runs: a message is then
   // traced once, as delivered or as dropped, ahead of whatever its handlers send in turn.
   std::unordered_map<std::uint32_t, bool (*)(const Arg&)> argChecks;
+  // Whether the class has an Update of its own: the frame calls only those, so that the many
+  // components that never update cost nothing per frame.
+  bool updates = true;
 
   const FieldInfo* FindField(std::string_view field) const {
     for (const FieldInfo& f : fields)

@@ -228,7 +228,8 @@ void World::RunPendingStarts() {
 void World::CollectUpdates(GameObject& object) {
   if (!object.active_ || object.destroyed_) return;
   for (const auto& c : object.components_)
-    if (c->started_ && c->enabled_) updateList_.push_back(c.get());
+    if (c->started_ && c->enabled_ && (!c->type_ || c->type_->updates))
+      updateList_.push_back(c.get());
   for (const auto& child : object.children_) CollectUpdates(*child);
 }
 
