@@ -214,6 +214,9 @@ RoomSoakResult SoakStage(game::LaunchOptions launch, int stage, double hours, st
     }
     if (!result.faults.empty()) break;
     last = did;
+    // The player escaped: the game is won, and what the title offers next (a new game) is a
+    // choice to start again, not a loss.
+    if (gs.eventInfo[0]) break;
   }
   result.hours = static_cast<double>(session.framesRun() - begin) / 60.0 / 3600.0;
   if (result.faults.empty()) {

@@ -27,7 +27,8 @@ struct RoomSoakResult {
 // the safe's stand clears when a stone is put back or taken again); no item leaves the bar before
 // the stage that uses it up has begun (one of that stage's events raised); the input lock is never
 // held for longer than any move on a screen with a left, right or back target; and at the end the
-// hint board still has a hint with a template to show.
+// hint board still has a hint with a template to show. An escape (event 0) ends the stage's soak:
+// the game is won.
 RoomSoakResult SoakStage(game::LaunchOptions launch, int stage, double hours, std::uint32_t seed);
 
 }  // namespace headless
