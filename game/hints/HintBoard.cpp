@@ -13,23 +13,16 @@
 #include "game/ui/UIMessages.h"
 
 namespace game {
-namespace {
 
-// Overrides by the screen the board was opened on: the first event of the list not raised is
-// the hint; when all are raised (or the condition fails) the rule does not match.
-struct ScreenRule {
-  int screen;
-  int conditionEvent;  // -1: none
-  std::vector<int> events;
-};
-
-const std::vector<ScreenRule>& ScreenRules() {
-  static const std::vector<ScreenRule> rules = {
+const std::vector<HintScreenRule>& HintScreenRules() {
+  static const std::vector<HintScreenRule> rules = {
       {140, -1, {14, 15}},     {321, -1, {23, 25}},        {566, -1, {34, 35}}, {471, -1, {45, 46}},
       {421, -1, {48, 49, 50}}, {460, 6, {17, 18, 19, 20}}, {135, 72, {57}},
   };
   return rules;
 }
+
+namespace {
 
 // Records the view in the analytics, and marks it seen the first time.
 void RecordView(engine::World& world, const char* watch, const char* again, const char* key, int no,
@@ -97,7 +90,7 @@ int HintBoard::ChooseHint(const std::vector<int>& order, int screen, const GameS
       }
     }
   }
-  for (const ScreenRule& rule : ScreenRules()) {
+  for (const HintScreenRule& rule : HintScreenRules()) {
     if (rule.screen != screen) continue;
     if (rule.conditionEvent >= 0 && !IsEventOn(gs, rule.conditionEvent)) continue;
     for (int e : rule.events)

@@ -23,6 +23,15 @@ struct CameraSnapshot {
   void Restore(const engine::World& world) const;
 };
 
+// Overrides by the screen the board is opened on: the first event of the list not raised is the
+// hint; when all are raised (or the condition event is not) the rule does not match.
+struct HintScreenRule {
+  int screen;
+  int conditionEvent;  // -1: none
+  std::vector<int> events;
+};
+const std::vector<HintScreenRule>& HintScreenRules();
+
 // The hint board: chooses the hint for the puzzle the player is most likely stuck on, shows it
 // ("Hint/Hint<N>") in place of the game view, and on closing puts back the camera, the room and
 // the input lock as they were. One at a time (tag "HintBoard").

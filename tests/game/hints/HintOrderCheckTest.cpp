@@ -7,20 +7,32 @@
 namespace game {
 namespace {
 
-TEST(HintOrderCheck, ReportsEveryEntryThatNamesNoEvent) {
+// The order list [1, 100, 42, -2] beside the templates Hint0, Hint1 (offering an answer that is
+// missing), Hint23 and the rule screen 321 (hints 23, then 25).
+TEST(HintOrderCheck, ReportsBadEntriesAndEveryChoosableHintWithoutItsTemplate) {
   engine::ContentLibrary content(ESCAPE_TEST_FIXTURES "/hints-bad-order");
   std::vector<engine::ContentError> errors;
   CheckHintOrder(content, errors);
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[0].ToString(),
+  std::vector<std::string> messages;
+  for (const engine::ContentError& e : errors) messages.push_back(e.message);
+  EXPECT_EQ(errors.at(0).ToString(),
             "hints-bad-order/templates/Board/HintBoard.json: HintBoard: HintBoard.m_HintJunbanNo: "
             "element 1: a hint number must be an event from 0 to 99");
-  EXPECT_NE(errors[1].message.find("element 3"), std::string::npos);
+  const std::vector<std::string> expected = {
+      "element 1: a hint number must be an event from 0 to 99",
+      "element 3: a hint number must be an event from 0 to 99",
+      "hint 1 offers its answer but there is no \"Answer/Answer1\"",
+      "hint 25 can be chosen but has no template \"Hint/Hint25\"",
+      "hint 42 can be chosen but has no template \"Hint/Hint42\"",
+  };
+  EXPECT_EQ(messages, expected);
+}
 
-  errors.clear();
+TEST(HintOrderCheck, PassesContentWithEveryHintAndAnswer) {
   engine::ContentLibrary good(ESCAPE_TEST_FIXTURES "/hints");
+  std::vector<engine::ContentError> errors;
   CheckHintOrder(good, errors);
-  EXPECT_TRUE(errors.empty());
+  for (const engine::ContentError& e : errors) ADD_FAILURE() << e.ToString();
 }
 
 }  // namespace
