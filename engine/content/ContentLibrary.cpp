@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -118,14 +119,16 @@ const Data* ContentLibrary::LoadFile(const std::filesystem::path& file, std::str
     if (!it->second && error) *error = fileErrors_[key];
     return it->second ? &*it->second : nullptr;
   }
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   std::optional<Data> parsed;
   std::string problem;
   if (!in) {
     problem = "cannot read the file";
   } else {
     try {
-      parsed = FromJson(nlohmann::json::parse(in));
+      // Parsed from memory: reading the stream a character at a time is several times slower.
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      parsed = FromJson(nlohmann::json::parse(text));
     } catch (const nlohmann::json::exception& e) {
       problem = std::string("not valid JSON: ") + e.what();
     }

@@ -14,6 +14,7 @@ World& Component::world() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (object_) object_->world().UpdatesChanged();
   if (!object_ || destroyed_ || !object_->activeInHierarchy()) return;
   if (enabled) {
     if (!awoken_) {

@@ -34,6 +34,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::LinkChild(std::shared_ptr<GameObject> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  world_->UpdatesChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -41,6 +42,7 @@ void GameObject::SetActive(bool active) {
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   if (!active && parentActive) world_->OnDeactivated(*this);
   active_ = active;
+  world_->UpdatesChanged();
   if (active && parentActive) world_->OnActivated(*this);
 }
 
@@ -62,6 +64,7 @@ void GameObject::SetParent(GameObject* parent) {
     self = shared_from_this();
   }
   parent_ = parent;
+  world_->UpdatesChanged();
   if (parent)
     parent->children_.push_back(self);
   else
@@ -116,6 +119,7 @@ void GameObject::SetSiblingIndex(int index) {
   list.erase(list.begin() + from);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, self);
+  world_->UpdatesChanged();
 }
 
 glm::vec3 GameObject::localEulerAngles() const {
@@ -147,6 +151,7 @@ Component& GameObject::AttachComponent(const TypeInfo& type) {
   c.object_ = this;
   c.type_ = &type;
   components_.push_back(std::move(component));
+  world_->UpdatesChanged();
   return c;
 }
 

@@ -59,6 +59,7 @@ std::shared_ptr<GameObject> World::CreateObject(std::string name, GameObject* pa
 void World::AttachRoot(std::shared_ptr<GameObject> object) {
   object->isRoot_ = true;
   object->parent_ = nullptr;
+  UpdatesChanged();
   roots_.push_back(std::move(object));
 }
 
@@ -69,6 +70,7 @@ std::shared_ptr<GameObject> World::DetachRoot(GameObject* object) {
   auto self = *it;
   roots_.erase(it);
   self->isRoot_ = false;
+  UpdatesChanged();
   return self;
 }
 
@@ -80,6 +82,7 @@ GameObject* World::Instantiate(std::string_view templateName, GameObject* parent
 
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
+  UpdatesChanged();
   if (object->activeInHierarchy()) OnDeactivated(*object);
   std::vector<GameObject*> subtree;
   std::vector<GameObject*> stack{object};
@@ -220,6 +223,7 @@ void World::RunPendingStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->IsActiveAndEnabled()) continue;  // queued again when shown
       c->started_ = true;
+      UpdatesChanged();
       c->Start();
     }
   }
@@ -252,8 +256,13 @@ void World::Frame(float realDt) {
 
   RunPendingStarts();
 
-  updateList_.clear();
-  for (const auto& r : roots_) CollectUpdates(*r);
+  // The list stays as it was collected until something it depends on changes: walking the
+  // whole tree every frame for the few components that update was most of a frame's cost.
+  if (updatesChanged_) {
+    updatesChanged_ = false;
+    updateList_.clear();
+    for (const auto& r : roots_) CollectUpdates(*r);
+  }
   // Objects destroyed during an update keep their memory until the end of the frame, so the
   // pointers collected above stay valid; destroyed or hidden ones are skipped.
   for (std::size_t i = 0; i < updateList_.size(); ++i) {

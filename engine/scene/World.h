@@ -165,6 +165,9 @@ class World {
   void WakeReceivers(GameObject& target, Name message);
   void DestroyTree(GameObject& object);
   void CollectUpdates(GameObject& object);
+  // Something that decides which components update changed (the tree, an object shown or
+  // hidden, a component added, started or switched): the list is collected again next frame.
+  void UpdatesChanged() { updatesChanged_ = true; }
   void SwitchScene();
   void Trace(const GameObject* receiver, std::string_view tag, std::string_view message,
              const Arg& arg, bool delivered, const char* reason);
@@ -191,6 +194,7 @@ class World {
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::pair<std::weak_ptr<GameObject>, Component*>> pendingStarts_;
   std::vector<Component*> updateList_;
+  bool updatesChanged_ = true;
   std::vector<std::shared_ptr<GameObject>> destroyed_;
   std::vector<GameObject*> keepAlive_;
   std::shared_ptr<SceneLoad> pendingScene_;

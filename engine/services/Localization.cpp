@@ -1,6 +1,7 @@
 #include "engine/services/Localization.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -15,10 +16,11 @@ Localization::Table Localization::Load(std::string_view code) const {
   // Codes come from the game's own table, but never let one name a file outside the folder.
   for (char c : code)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return table;
-  std::ifstream in(folder_ / (std::string(code) + ".json"));
+  std::ifstream in(folder_ / (std::string(code) + ".json"), std::ios::binary);
   if (!in) return table;
   try {
-    const auto j = nlohmann::json::parse(in);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto j = nlohmann::json::parse(text);
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it->is_string()) table.emplace(it.key(), it->get<std::string>());
   } catch (const nlohmann::json::exception&) {
