@@ -14,6 +14,9 @@ GameSession::GameSession(game::LaunchOptions launch, StoreHandle& store, TraceMo
       out_(out),
       log_(log),
       flushLogFile_(std::move(flushLog)) {
+  // Every launch of the session plays the same folder: its files are read and parsed once.
+  if (!launch_.parsedContent)
+    launch_.parsedContent = std::make_shared<engine::ContentLibrary::ParsedFiles>();
   ReportNotice();
   Launch();
 }

@@ -55,10 +55,17 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
   if (!parsed.options) return parsed.exitCode;
   const PlayerOptions& options = *parsed.options;
   if (options.checkContent) return CheckContent(options.contentDir, out);
+  // The checking modes launch the game many times over the same folder: parse it once.
+  const auto parsedFiles = std::make_shared<engine::ContentLibrary::ParsedFiles>();
+  const auto launchOnce = [&options, &parsedFiles] {
+    game::LaunchOptions launch = LaunchOptionsFrom(options);
+    launch.parsedContent = parsedFiles;
+    return launch;
+  };
   if (options.walkScreens) {
     bool faults = false;
     for (int stage = options.walkScreens->first; stage <= options.walkScreens->second; ++stage) {
-      const ScreenWalkResult walk = WalkScreens(LaunchOptionsFrom(options), stage);
+      const ScreenWalkResult walk = WalkScreens(launchOnce(), stage);
       for (const std::string& fault : walk.faults) out << fault << '\n';
       out << "stage " << stage << ": " << walk.screens.size() << " screens in " << walk.states
           << " states" << (walk.truncated ? " (stopped at the state limit)" : "")
@@ -70,7 +77,7 @@ int RunHeadless(int argc, const char* const* argv, std::istream& in, std::ostrea
   if (options.soak) {
     bool faults = false;
     for (int stage = options.soak->first; stage <= options.soak->second; ++stage) {
-      const RoomSoakResult soak = SoakStage(LaunchOptionsFrom(options), stage, options.soakHours,
+      const RoomSoakResult soak = SoakStage(launchOnce(), stage, options.soakHours,
                                             static_cast<std::uint32_t>(options.seed));
       for (const std::string& fault : soak.faults) out << fault << '\n';
       out << "stage " << stage << ": " << soak.taps << " taps, " << soak.relaunches

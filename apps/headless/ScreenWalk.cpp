@@ -57,6 +57,9 @@ class Walker {
  public:
   Walker(game::LaunchOptions launch, int stage) : launch_(std::move(launch)), stage_(stage) {
     launch_.device.developerSwitch = launch_.device.developerSwitch || stage > 0;
+    // Every replay launches the same content: parse it once for all of them.
+    if (!launch_.parsedContent)
+      launch_.parsedContent = std::make_shared<engine::ContentLibrary::ParsedFiles>();
   }
 
   // A fresh launch on a fresh store, brought to the start of the stage and then along `taps`.

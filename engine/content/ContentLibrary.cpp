@@ -80,7 +80,9 @@ void CheckClips(const std::filesystem::path& audio, const std::string& file,
 
 }  // namespace
 
-ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
+ContentLibrary::ContentLibrary(std::filesystem::path root, std::shared_ptr<ParsedFiles> parsed)
+    : root_(std::move(root)),
+      parsed_(parsed ? std::move(parsed) : std::make_shared<ParsedFiles>()) {
   // The engine's own data asset: the sound mixer's groups.
   AddDataValidator("Data/AudioMixer", [](const Data& data, std::vector<ContentError>& errors) {
     std::string error;
@@ -115,8 +117,9 @@ bool ContentLibrary::HasTemplate(std::string_view name) const {
 
 const Data* ContentLibrary::LoadFile(const std::filesystem::path& file, std::string* error) {
   const std::string key = file.string();
-  if (auto it = files_.find(key); it != files_.end()) {
-    if (!it->second && error) *error = fileErrors_[key];
+  auto& files = parsed_->files;
+  if (auto it = files.find(key); it != files.end()) {
+    if (!it->second && error) *error = parsed_->errors[key];
     return it->second ? &*it->second : nullptr;
   }
   std::ifstream in(file, std::ios::binary);
@@ -133,10 +136,10 @@ const Data* ContentLibrary::LoadFile(const std::filesystem::path& file, std::str
       problem = std::string("not valid JSON: ") + e.what();
     }
   }
-  auto& slot = files_[key];
+  auto& slot = files[key];
   slot = std::move(parsed);
   if (!slot) {
-    fileErrors_[key] = problem;
+    parsed_->errors[key] = problem;
     if (error) *error = problem;
     return nullptr;
   }

@@ -25,7 +25,16 @@ class GameObject;
 // templates they include, and it checks the whole folder.
 class ContentLibrary : public SceneSource {
  public:
-  explicit ContentLibrary(std::filesystem::path root);
+  // The files parsed so far, by path, with the faults of those that could not be. Launches of
+  // the same content in one process (a player's relaunches, a walk replaying from a fresh start)
+  // may share them, so that each file is read and parsed once.
+  struct ParsedFiles {
+    std::map<std::string, std::optional<Data>, std::less<>> files;
+    std::map<std::string, std::string, std::less<>> errors;
+  };
+
+  explicit ContentLibrary(std::filesystem::path root,
+                          std::shared_ptr<ParsedFiles> parsed = nullptr);
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path TemplateFile(std::string_view name) const;
@@ -67,8 +76,7 @@ class ContentLibrary : public SceneSource {
   std::string Shown(const std::filesystem::path& file) const;
 
   std::filesystem::path root_;
-  std::map<std::string, std::optional<Data>, std::less<>> files_;
-  std::map<std::string, std::string, std::less<>> fileErrors_;
+  std::shared_ptr<ParsedFiles> parsed_;
   std::map<std::string, DataValidator, std::less<>> validators_;
   std::vector<ContentCheck> checks_;
   std::vector<TreeCheck> treeChecks_;

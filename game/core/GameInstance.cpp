@@ -7,7 +7,8 @@
 namespace game {
 
 GameInstance::GameInstance(const LaunchOptions& options, engine::KeyValueStore& store)
-    : content_(options.contentDir), localization_(options.contentDir / "localization") {
+    : content_(options.contentDir, options.parsedContent),
+      localization_(options.contentDir / "localization") {
   engine::RegisterEngineComponents(registry_);
   RegisterGameComponents(registry_);
   if (options.registerMore) options.registerMore(registry_);

@@ -38,6 +38,9 @@ struct LaunchOptions {
   engine::AudioDevice* audioDevice = nullptr;
   // The outside services; those left null are recorded inside the world.
   engine::Platform platform;
+  // The content's files as parsed by an earlier launch of the same folder in this process, to
+  // be shared instead of read again (the headless player's relaunches); parsed afresh when null.
+  std::shared_ptr<engine::ContentLibrary::ParsedFiles> parsedContent;
 };
 
 // One launch of the game: the component registry, the content, the localisation and a world
