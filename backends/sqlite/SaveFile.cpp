@@ -18,15 +18,16 @@ std::string CopyIntoMemory(const std::filesystem::path& file, engine::MemoryStor
   if (!std::filesystem::exists(file, missing)) return "playing from the start";
   int unreadableRows = 0;
   try {
-    for (const auto& [key, value] : SqliteStore::ReadValues(file, unreadableRows)) {
+    for (const auto& row : SqliteStore::ReadValues(file, unreadableRows)) {
+      // clang 14 cannot capture a structured binding, so the key is captured by name.
       std::visit(
-          [&memory, &key](const auto& held) {
+          [&memory, &key = row.first](const auto& held) {
             using Held = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<Held, int>) memory.SetInt(key, held);
             if constexpr (std::is_same_v<Held, float>) memory.SetFloat(key, held);
             if constexpr (std::is_same_v<Held, std::string>) memory.SetString(key, held);
           },
-          value);
+          row.second);
     }
   } catch (const std::runtime_error& e) {
     return std::string("it cannot be read either (") + e.what() + "), so playing from the start";

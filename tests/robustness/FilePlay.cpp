@@ -26,15 +26,16 @@ game::LaunchOptions LaunchOn(const std::filesystem::path& content) {
 std::string FileText(const std::filesystem::path& file) {
   int unreadable = 0;
   engine::MemoryStore values;
-  for (const auto& [key, value] : backends::SqliteStore::ReadValues(file, unreadable)) {
+  for (const auto& row : backends::SqliteStore::ReadValues(file, unreadable)) {
+    // clang 14 cannot capture a structured binding, so the key is captured by name.
     std::visit(
-        [&values, &key](const auto& held) {
+        [&values, &key = row.first](const auto& held) {
           using Held = std::decay_t<decltype(held)>;
           if constexpr (std::is_same_v<Held, int>) values.SetInt(key, held);
           if constexpr (std::is_same_v<Held, float>) values.SetFloat(key, held);
           if constexpr (std::is_same_v<Held, std::string>) values.SetString(key, held);
         },
-        value);
+        row.second);
   }
   std::ostringstream text;
   headless::WriteStore(values, text);

@@ -119,11 +119,11 @@ TEST_F(UIShell, BoardOpenersWithoutTheirTemplateComplainOnceAndChangeNothing) {
   ASSERT_EQ(game.log().size(), openers.size());
   for (const auto& [message, board] : openers) {
     const auto& log = game.log();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                            [&](const std::string& line) {
-                              return line.find(std::string("\"") + board + "\"") !=
-                                     std::string::npos;
-                            }),
+    // Named outside the lambda: clang 14 cannot capture a structured binding.
+    const std::string quoted = std::string("\"") + board + "\"";
+    EXPECT_EQ(std::count_if(
+                  log.begin(), log.end(),
+                  [&](const std::string& line) { return line.find(quoted) != std::string::npos; }),
               1)
         << message;
   }
