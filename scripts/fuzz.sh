@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (in build-fuzz) and runs each one over a corpus made
-# from the repository's own files: the content's and fixtures' JSON, every walkthrough script,
-# and the store samples in tests/fuzz/corpus. Inputs that once crashed a fuzzer
+# Builds the libFuzzer targets with clang (in build-fuzz, or in the build ESCAPE_FUZZ_BUILD names)
+# and runs each one over a corpus made from the repository's own files: the content's and
+# fixtures' JSON, every walkthrough script, and the store samples in tests/fuzz/corpus. Inputs that once crashed a fuzzer
 # (tests/fuzz/regressions/<fuzzer>/) are replayed first.
 #
 #   scripts/fuzz.sh [SECONDS_EACH]      default 20; CI runs it with a short time
 #
-# A crash stops the run with the input saved in build-fuzz/crashes/; copy it into the fuzzer's
+# A crash stops the run with the input saved in <build>/crashes/; copy it into the fuzzer's
 # regressions folder together with the fix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
-dir=build-fuzz
 
-# -O1 without debug info: the sanitizers and the fuzzer's coverage need no more, and the build
-# stays short.
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
-  -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DESCAPE_FUZZ=ON -DESCAPE_TESTS=OFF \
-  -DESCAPE_BENCH=OFF >/dev/null
+# ESCAPE_FUZZ_BUILD names a build configured with -DESCAPE_FUZZ=ON already (CI's sanitised
+# build, which builds the fuzzers beside the tests); without it the fuzzers get a build of their
+# own, at -O1 without debug info: the sanitizers and the fuzzer's coverage need no more, and a
+# long search runs faster there.
+if [ -n "${ESCAPE_FUZZ_BUILD:-}" ]; then
+  dir=$ESCAPE_FUZZ_BUILD
+else
+  dir=build-fuzz
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
+    -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" -DESCAPE_FUZZ=ON -DESCAPE_TESTS=OFF \
+    -DESCAPE_BENCH=OFF >/dev/null
+fi
 cmake --build "$dir" -j "$jobs" --target ContentFuzzer ScriptFuzzer StoreValuesFuzzer
 
 seed() {

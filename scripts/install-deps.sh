@@ -4,8 +4,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libsqlite3-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format libopenal-dev libstb-dev
           libcurl4-openssl-dev openssl
-          # the fuzzers: clang with its libFuzzer runtime
-          clang libclang-rt-14-dev
+          # the sanitised build and the fuzzers: clang with its libFuzzer runtime, and lld
+          clang libclang-rt-14-dev lld
           # the desktop window: GLFW, OpenGL ES 3 and EGL, FreeType; and for its tests a virtual
           # display with Mesa's software renderer
           libglfw3-dev libgles-dev libegl-dev libfreetype-dev

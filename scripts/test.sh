@@ -4,11 +4,39 @@
 # page in headless Chromium); then each fuzzer for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 jobs=$(nproc)
 # Tests wait on the disk as much as they compute (every save is synced), so twice as many run at
 # once as there are cores.
 test_jobs=$((jobs * 2))
+
+# Each step's wall time and the CPU time of its processes, printed as it ends: where the run's
+# time goes, in every CI log.
+step_name=""
+step_wall=0
+step_cpu=0
+# Sets cpu to the user and system seconds of every finished child (the second line of `times`,
+# as "XmY.ZZZs"). `times` runs in this shell, into a file: in a subshell it would count only the
+# subshell's own children.
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+read_cpu() {
+  times >"$times_file"
+  cpu=$(awk 'NR == 2 { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%d", t }' "$times_file")
+}
+step() {
+  read_cpu
+  if [ -n "$step_name" ]; then
+    echo "-- $step_name: $((SECONDS - step_wall)) s wall, $((cpu - step_cpu)) s CPU"
+  fi
+  step_name=$1
+  step_wall=$SECONDS
+  step_cpu=$cpu
+  [ -n "$step_name" ] && echo "== $step_name"
+  return 0
+}
+
+step "packages"
+bash scripts/install-deps.sh
 
 run_suite() {
   local dir=$1
@@ -20,13 +48,13 @@ run_suite() {
 
 # Every source follows the project's .clang-format (checked where the tree is a git checkout).
 if git rev-parse --git-dir >/dev/null 2>&1; then
-  echo "== format"
+  step "format"
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 fi
 
 # Both builds keep line tables only (-g1): enough for the sanitizers' reports and a backtrace,
 # and a quarter less compiling than full debug information in the optimised build.
-echo "== normal build"
+step "normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # A sanitised program takes a third of a second to start and to look for leaks at its exit, so
 # the test executable's cases (every one of them, as in the normal build) run here in a few whole
@@ -58,17 +86,23 @@ run_sanitized_suite() {
   done
   return "$failed"
 }
-echo "== sanitizer build (address, undefined)"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The sanitised build is clang's, configured for the fuzzers too (-DESCAPE_FUZZ=ON: the engine
+# and the game carry the fuzzer's coverage counters), so that the fuzzers below link the objects
+# the sanitised tests were built from instead of compiling everything a third time. Clang at -O0
+# compiles the sanitised build in well under half of GCC's time; lld links the sanitised test
+# program in a fifth of the time the default linker takes.
+step "sanitizer build (address, undefined; clang, with the fuzzers)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 CC=clang CXX=clang++ \
   run_sanitized_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DCMAKE_EXE_LINKER_FLAGS=-no-pie -DESCAPE_SANITIZE=ON -DESCAPE_BENCH=OFF
-echo "== web build (WebAssembly: node and headless Chromium)"
+  "-DCMAKE_EXE_LINKER_FLAGS=-no-pie -fuse-ld=lld" -DESCAPE_FUZZ=ON -DESCAPE_BENCH=OFF
+step "web build (WebAssembly: node and headless Chromium)"
 bash scripts/build-web.sh build-web
 
-# The fuzzers need clang and its fuzzer runtime (installed above). Here every earlier crash is
-# replayed and each fuzzer runs 5 s over the repository's corpus, a check that they build and
-# still run clean; the search itself is longer, by hand with scripts/fuzz.sh SECONDS.
-if command -v clang++ >/dev/null 2>&1; then
-  echo "== fuzzers"
-  bash scripts/fuzz.sh 5
-fi
+# Every earlier crash is replayed and each fuzzer runs 5 s over the repository's corpus, a check
+# that they build and still run clean; the search itself is longer, by hand with
+# scripts/fuzz.sh SECONDS (in a build of its own at -O1).
+step "fuzzers"
+ESCAPE_FUZZ_BUILD=build-sanitize bash scripts/fuzz.sh 5
+step ""
+read_cpu
+echo "-- all: $SECONDS s wall, $cpu s CPU"
