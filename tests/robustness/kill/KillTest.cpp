@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -116,10 +117,29 @@ pid_t Spawn(const Settings& settings, const std::vector<std::string>& arguments)
 }
 
 // The exit code, or -signal when the process was killed.
+int ExitCode(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
 int Wait(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  return ExitCode(status);
+}
+
+// Kills the player once `delay` has passed, unless it ends first: a walkthrough that is over has
+// nothing left to kill, so the rest of the delay is not waited out. It is checked every
+// millisecond, so a kill lands at most that much after its moment.
+int KillAfter(pid_t pid, std::chrono::microseconds delay) {
+  const auto deadline = Clock::now() + delay;
+  while (Clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return ExitCode(status);
+    std::this_thread::sleep_for(
+        std::min<Clock::duration>(deadline - Clock::now(), std::chrono::milliseconds(1)));
+  }
+  ::kill(pid, SIGKILL);
+  return Wait(pid);
 }
 
 // The states the file may hold after the kill, read from the flush log: the last one a flush
@@ -228,10 +248,7 @@ int main(int argc, char** argv) {
     RemoveStore(store);
     fs::remove(log);
     const auto delay = std::chrono::microseconds(random() % static_cast<std::uint64_t>(lengthUs));
-    const pid_t pid = Spawn(settings, play);
-    std::this_thread::sleep_for(delay);
-    ::kill(pid, SIGKILL);
-    const int code = Wait(pid);
+    const int code = KillAfter(Spawn(settings, play), delay);
     if (code == -SIGKILL) {
       ++landed;
     } else {
