@@ -69,18 +69,26 @@ run_sanitized_suite() {
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   local pids=() failed=0 i
+  # The drawing cases run on Mesa's software driver through EGL, which the driver's own
+  # allocations, made in a library it unloads again, leave behind at exit where clang's leak
+  # checker can no longer tell whose they are. They run in a shard of their own under both
+  # sanitizers with the leak check alone turned off; every other case keeps it.
+  local draw=RoomDrawTest.*
   for ((i = 0; i < test_jobs; i++)); do
     (cd "$dir/tests" && GTEST_TOTAL_SHARDS=$test_jobs GTEST_SHARD_INDEX=$i \
-      timeout 1800 ./escape_tests --gtest_brief=1 >"shard-$i.log" 2>&1) &
+      timeout 1800 ./escape_tests --gtest_brief=1 "--gtest_filter=-$draw" >"shard-$i.log" 2>&1) &
     pids+=($!)
   done
+  (cd "$dir/tests" && ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0 \
+    timeout 1800 ./escape_tests --gtest_brief=1 "--gtest_filter=$draw" >"shard-$test_jobs.log" 2>&1) &
+  pids+=($!)
   ctest --test-dir "$dir" -j "$test_jobs" --output-on-failure --timeout 300 -LE gtest || failed=1
   for i in "${!pids[@]}"; do
     if wait "${pids[$i]}"; then
-      echo "test cases, shard $((i + 1)) of $test_jobs: $(grep -E '^\[  PASSED  \]' "$dir/tests/shard-$i.log")"
+      echo "test cases, shard $((i + 1)) of $((test_jobs + 1)): $(grep -E '^\[  PASSED  \]' "$dir/tests/shard-$i.log")"
     else
       failed=1
-      echo "test cases, shard $((i + 1)) of $test_jobs failed:"
+      echo "test cases, shard $((i + 1)) of $((test_jobs + 1)) failed:"
       cat "$dir/tests/shard-$i.log"
     fi
   done
