@@ -73,9 +73,9 @@ void CheckHintOrder(engine::ContentLibrary& content, std::vector<engine::Content
     for (int n : chosen) {
       const std::string hint = "Hint/Hint" + std::to_string(n);
       if (!content.HasTemplate(hint)) {
-        errors.push_back({list.file, list.path, "HintBoard.m_HintJunbanNo",
-                          "hint " + std::to_string(n) + " can be chosen but has no template \"" +
-                              hint + "\""});
+        errors.push_back(
+            {list.file, list.path, "HintBoard.m_HintJunbanNo",
+             "hint " + std::to_string(n) + " can be chosen but has no template \"" + hint + "\""});
         continue;
       }
       const std::string answer = "Answer/Answer" + std::to_string(n);
