@@ -3,10 +3,11 @@
 # clips, pictures and font, so neither the build nor the tests need them.
 #   sox                        encodes the synthesised clips as OGG Vorbis (make-sounds.py)
 #   librsvg2-bin               turns the SVG pictures into PNG (make-pictures.sh)
+#   python3-pil                puts the pictures of words on a small palette (make-pictures.sh)
 #   python3-fonttools          cuts the bundled font down to the characters used (make-font.py)
 #   fonts-noto-cjk, fonts-dejavu-core   the fonts it is cut from
 set -euo pipefail
-packages=(python3 sox libsox-fmt-base librsvg2-bin python3-fonttools fonts-noto-cjk fonts-dejavu-core)
+packages=(python3 sox libsox-fmt-base librsvg2-bin python3-pil python3-fonttools fonts-noto-cjk fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

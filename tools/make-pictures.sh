@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 art="$root/content/art"
 out="$root/content/pictures"
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is needed (tools/install-tools.sh)"; exit 2; }
+/usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "python3-pil is needed (tools/install-tools.sh)"; exit 2; }
 
 check=0
 [ "${1:-}" = "--check" ] && check=1
@@ -27,13 +28,32 @@ if [ -n "$dupes" ]; then
 fi
 
 stale=()
+texts=()
 while IFS= read -r svg; do
   name=$(basename "$svg" .svg)
   rsvg-convert --format png --output "$target/$name.png" "$svg"
-  if [ $check -eq 1 ] && ! cmp -s "$target/$name.png" "$out/$name.png"; then
-    stale+=("$name")
-  fi
+  # Pictures of words (the Arabic texts, the mission memo in each language) hold two colours and
+  # their blends: a 32-colour palette keeps them as they are at a quarter of the size, which the
+  # browser's download needs.
+  case "$svg" in
+    */arabic/*|*/mission_memo_*) texts+=("$target/$name.png") ;;
+  esac
 done < <(find "$art" -name '*.svg' | sort)
+if [ ${#texts[@]} -gt 0 ]; then
+  /usr/bin/python3 - "${texts[@]}" <<'PY'
+import sys
+from PIL import Image
+for path in sys.argv[1:]:
+    Image.open(path).convert("RGBA").quantize(colors=32, method=Image.Quantize.FASTOCTREE).save(
+        path, optimize=True)
+PY
+fi
+if [ $check -eq 1 ]; then
+  while IFS= read -r svg; do
+    name=$(basename "$svg" .svg)
+    cmp -s "$target/$name.png" "$out/$name.png" || stale+=("$name")
+  done < <(find "$art" -name '*.svg' | sort)
+fi
 
 if [ $check -eq 1 ]; then
   # Picture names the content uses (m_Sprite and the other picture fields, the item bar's list)
@@ -44,6 +64,8 @@ content = sys.argv[1]
 names = set()
 def walk(value, key=""):
     if isinstance(value, dict):
+        if value.get("type") == "ParticleSystem":
+            return  # its sprite is a shape the renderer draws, not a picture
         for k, v in value.items():
             walk(v, k)
     elif isinstance(value, list):
