@@ -1,7 +1,8 @@
 // Costs on the shipped content: one frame of the title scene with the whole room (the shop, the
 // tunnel, the mine and the street: several hundred objects, the bird idling, the tea steaming)
 // standing behind it, the objects counted; one set-up of that whole room for a new game; and the
-// room's longest walkthroughs played through the headless player, as a multiple of real time.
+// room's longest walkthroughs (the first half, the whole game) played through the headless
+// player, as a multiple of real time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,16 +29,26 @@ int CountObjects(const engine::GameObject& o) {
   return n;
 }
 
-void BM_TitleFrameWithTheShippedRoom(benchmark::State& state) {
+// The shipped game launched on a store in memory and played to its title, the whole room behind.
+struct ShippedTitle {
+  ShippedTitle() {
+    game::ApplicationController::ResetShared();
+    for (int i = 0; i < 300; ++i) instance.Frame(game::GameInstance::kFrameTime);
+    room = instance.world().FindWithTag("RoomController");
+  }
+  ~ShippedTitle() { game::ApplicationController::ResetShared(); }
   engine::MemoryStore store;
-  game::ApplicationController::ResetShared();
-  game::LaunchOptions options{std::filesystem::path(ESCAPE_CONTENT_DIR), engine::Device{}, 1};
-  game::GameInstance instance(options, store);
-  for (int i = 0; i < 300; ++i) instance.Frame(game::GameInstance::kFrameTime);  // to the title
-  engine::GameObject* room = instance.world().FindWithTag("RoomController");
+  game::GameInstance instance{
+      game::LaunchOptions{std::filesystem::path(ESCAPE_CONTENT_DIR), engine::Device{}, 1}, store};
+  engine::GameObject* room = nullptr;
+};
+
+void BM_TitleFrameWithTheShippedRoom(benchmark::State& state) {
+  ShippedTitle title;
+  game::GameInstance& instance = title.instance;
+  engine::GameObject* room = title.room;
   for (auto _ : state) instance.Frame(game::GameInstance::kFrameTime);
   state.counters["room_objects"] = room ? CountObjects(*room) : 0;
-  game::ApplicationController::ResetShared();
 }
 BENCHMARK(BM_TitleFrameWithTheShippedRoom)
     ->Unit(benchmark::kMicrosecond)
@@ -47,18 +58,13 @@ BENCHMARK(BM_TitleFrameWithTheShippedRoom)
 // "SetRoom" on the shipped room for a new game (every event clear, the memo in the bar), as the
 // interface sends it when a new game starts.
 void BM_NewGameSetRoomShippedRoom(benchmark::State& state) {
-  engine::MemoryStore store;
-  game::ApplicationController::ResetShared();
-  game::LaunchOptions options{std::filesystem::path(ESCAPE_CONTENT_DIR), engine::Device{}, 1};
-  game::GameInstance instance(options, store);
-  for (int i = 0; i < 300; ++i) instance.Frame(game::GameInstance::kFrameTime);  // to the title
-  engine::GameObject* room = instance.world().FindWithTag("RoomController");
+  ShippedTitle title;
+  engine::GameObject* room = title.room;
   if (!room) {
     state.SkipWithError("the shipped content has no room controller");
     return;
   }
-  for (auto _ : state) instance.world().Send(room, "SetRoom");
-  game::ApplicationController::ResetShared();
+  for (auto _ : state) title.instance.world().Send(room, "SetRoom");
 }
 BENCHMARK(BM_NewGameSetRoomShippedRoom)
     ->Unit(benchmark::kMicrosecond)
@@ -104,5 +110,11 @@ void BM_WalkthroughFirstHalf(benchmark::State& state) {
   PlayWalkthrough(state, "first-half.play");
 }
 BENCHMARK(BM_WalkthroughFirstHalf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole game from a new game to the complete ending, with a relaunch after every stage.
+void BM_WalkthroughWholeGame(benchmark::State& state) {
+  PlayWalkthrough(state, "ending-complete.play");
+}
+BENCHMARK(BM_WalkthroughWholeGame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
