@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apps/headless/GameSession.h"
+#include "apps/headless/ObjectPath.h"
 #include "apps/headless/Script.h"
 #include "apps/headless/ScriptRunner.h"
 #include "apps/headless/StoreHandle.h"
@@ -28,12 +29,6 @@ constexpr const char* kSolvingComponents[] = {"GetItemButton", "UseItemButton", 
 constexpr int kVariantsPerScreen = 3;
 // Longer than any glide, chain or cinema of the room: a lock still set after this is left set.
 constexpr double kSettleSeconds = 25.0;
-
-std::string PathOf(const engine::GameObject& o) {
-  std::string path = o.name();
-  for (const engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
 
 bool InsideUnit(const engine::GameObject& o) {
   for (const engine::GameObject* p = &o; p; p = p->parent())
@@ -86,21 +81,19 @@ class Walker {
   std::vector<std::string> Choices() {
     engine::World& world = session_->world();
     std::vector<engine::GameObject*> found;
-    for (const auto& root : world.roots()) {
-      if (engine::GameObject* layers = FindPath(*root, kScreenLayers)) Collect(*layers, found);
-      if (engine::GameObject* move = FindPath(*root, kMoveButtons))
-        for (const char* name : kPanelButtons)
-          if (engine::GameObject* b = move->FindChild(name)) found.push_back(b);
-    }
+    if (engine::GameObject* layers = world.FindByPath(kScreenLayers)) Collect(*layers, found);
+    if (engine::GameObject* move = world.FindByPath(kMoveButtons))
+      for (const char* name : kPanelButtons)
+        if (engine::GameObject* b = move->FindChild(name)) found.push_back(b);
     // Boards opened by a scripted spot (the loupe, say) are closed by their close button.
     for (engine::GameObject* b : ShownCloseButtons(world)) found.push_back(b);
     std::vector<std::string> paths;
     for (engine::GameObject* o : found) {
       if (!AimTap(world, *o).lands()) continue;
-      std::string path = PathOf(*o);
+      std::string path = o->Path();
       // A path the script would resolve to another object (a sibling of the same name) is left
       // out rather than tapped wrongly.
-      if (FindPathFromRoots(world, path) != o) continue;
+      if (world.FindByPath(path) != o) continue;
       paths.push_back(std::move(path));
     }
     return paths;
@@ -111,11 +104,10 @@ class Walker {
     game::GameState& gs = session_->state();
     engine::World& world = session_->world();
     bool panel = false;
-    for (const auto& root : world.roots())
-      if (engine::GameObject* move = FindPath(*root, kMoveButtons))
-        for (const char* name : kPanelButtons)
-          if (engine::GameObject* b = move->FindChild(name); b && AimTap(world, *b).lands())
-            panel = true;
+    if (engine::GameObject* move = world.FindByPath(kMoveButtons))
+      for (const char* name : kPanelButtons)
+        if (engine::GameObject* b = move->FindChild(name); b && AimTap(world, *b).lands())
+          panel = true;
     bool board = false;
     for (engine::GameObject* b : ShownCloseButtons(world))
       if (AimTap(world, *b).lands()) board = true;
@@ -155,7 +147,6 @@ class Walker {
     return true;
   }
 
-  // The glide and whatever chain the tap started: a second, then as long as the lock holds.
   // The glide and whatever the tap started: frames until the lock is off and no tween or timed
   // sequence runs any more (a step that moves on after a delay holds one), or the longest wait.
   void Settle() {
@@ -168,30 +159,9 @@ class Walker {
     }
   }
 
-  // The object at a script path ("Root/Child/..."), below this root; nullptr when absent.
-  static engine::GameObject* FindPath(engine::GameObject& root, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    if (root.name() != path.substr(0, slash)) return nullptr;
-    return slash == std::string_view::npos ? &root : root.FindChild(path.substr(slash + 1));
-  }
-
-  static engine::GameObject* FindPathFromRoots(engine::World& world, const std::string& path) {
-    for (const auto& root : world.roots())
-      if (engine::GameObject* o = FindPath(*root, path)) return o;
-    return nullptr;
-  }
-
-  static std::vector<engine::GameObject*> ShownCloseButtons(engine::World& world) {
-    std::vector<engine::GameObject*> found;
-    std::vector<engine::GameObject*> stack;
-    for (const auto& r : world.roots()) stack.push_back(r.get());
-    while (!stack.empty()) {
-      engine::GameObject* o = stack.back();
-      stack.pop_back();
-      if (!o->activeInHierarchy()) continue;
-      if (o->name() == "CloseButton" && o->GetComponent<engine::Button>()) found.push_back(o);
-      for (const auto& c : o->children()) stack.push_back(c.get());
-    }
+  static std::vector<engine::GameObject*> ShownCloseButtons(const engine::World& world) {
+    std::vector<engine::GameObject*> found = ObjectPath::ShownNamed(world, "CloseButton");
+    std::erase_if(found, [](engine::GameObject* o) { return !o->GetComponent<engine::Button>(); });
     return found;
   }
 
