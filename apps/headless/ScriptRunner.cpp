@@ -270,10 +270,9 @@ std::optional<std::string> ScriptRunner::Do(const ExpectRotationCommand& command
   if (!object) return failure;
   // Orientations are compared, not angle triples: (0, 0, -45) and (0, 0, 315) are one turn.
   const glm::vec3 wanted(command.x, command.y, command.z);
-  const float cosHalf = std::fabs(glm::dot(object->localRotation, engine::EulerToQuat(wanted)));
   constexpr double kToleranceDegrees = 0.01;
-  const double apart = 2.0 * std::acos(std::min(1.0f, cosHalf)) * 180.0 / 3.14159265358979;
-  if (apart <= kToleranceDegrees) return std::nullopt;
+  if (engine::DegreesApart(object->localRotation, engine::EulerToQuat(wanted)) <= kToleranceDegrees)
+    return std::nullopt;
   const glm::vec3 e = engine::QuatToEuler(object->localRotation);
   return object->Path() + " is turned " + Numbers({e.x, e.y, e.z}) + ", expected " +
          Numbers({command.x, command.y, command.z});

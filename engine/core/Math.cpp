@@ -12,6 +12,14 @@ float WrapDegrees(float degrees) {
   return d;
 }
 
+double DegreesApart(const glm::quat& a, const glm::quat& b) {
+  const glm::dquat p = glm::normalize(glm::dquat(a));
+  glm::dquat q = glm::normalize(glm::dquat(b));
+  if (glm::dot(p, q) < 0.0) q = -q;
+  // A quarter of the angle is atan2(|p - q|, |p + q|), precise near 0 and near 180 alike.
+  return 4.0 * std::atan2(glm::length(p - q), glm::length(p + q)) * 180.0 / glm::pi<double>();
+}
+
 glm::vec3 QuatToEuler(const glm::quat& qIn) {
   // Rotation matrix of Y * X * Z; read pitch from m[2][1] (row 1 of column 2 in glm's layout).
   const glm::quat q = glm::normalize(qIn);

@@ -16,6 +16,12 @@ inline glm::quat EulerToQuat(const glm::vec3& degrees) {
 // Inverse of EulerToQuat; each angle comes back in [0, 360).
 glm::vec3 QuatToEuler(const glm::quat& q);
 
+// The angle in degrees between two orientations (0 to 180; q and -q are one orientation).
+// Worked in double precision: near zero, the float cosine of the angle rounds to 1 or to the
+// float just below it, which is already 0.04 degrees, so a float formula cannot tell a turn of
+// a few thousandths of a degree from none or from a rounding step.
+double DegreesApart(const glm::quat& a, const glm::quat& b);
+
 // Wraps an angle in degrees into [0, 360).
 float WrapDegrees(float degrees);
 
