@@ -1,0 +1,52 @@
+# Checks that every answer page of the room is played into its lock: each Answer template
+# "content/templates/Answer/AnswerN.json" has its walkthrough "content/walkthroughs/answer-NN.play"
+# (N in two digits, as the stage walkthroughs), and each such walkthrough belongs to an Answer
+# template, opens hint N's board and that answer (an "expect record hintNo N" line and a path
+# into the AnswerBoard's AnswerN). The walkthroughs themselves are played as walkthrough.answer-NN.
+cmake_policy(SET CMP0057 NEW)
+file(GLOB templates ${CONTENT}/templates/Answer/Answer*.json)
+file(GLOB scripts ${CONTENT}/walkthroughs/answer-*.play)
+set(faults "")
+
+set(answers "")
+foreach(template IN LISTS templates)
+  get_filename_component(name ${template} NAME_WE)
+  if(NOT name MATCHES "^Answer([0-9]+)$")
+    continue()
+  endif()
+  set(n ${CMAKE_MATCH_1})
+  list(APPEND answers ${n})
+  if(n LESS 10)
+    set(nn "0${n}")
+  else()
+    set(nn "${n}")
+  endif()
+  if(NOT EXISTS ${CONTENT}/walkthroughs/answer-${nn}.play)
+    string(APPEND faults "\n  ${name}: no walkthrough answer-${nn}.play types its answer into its lock")
+  endif()
+endforeach()
+
+foreach(script IN LISTS scripts)
+  get_filename_component(name ${script} NAME_WE)
+  if(NOT name MATCHES "^answer-([0-9][0-9])$")
+    string(APPEND faults "\n  ${name}.play: not named answer-NN.play with two digits")
+    continue()
+  endif()
+  math(EXPR n "${CMAKE_MATCH_1}")
+  if(NOT n IN_LIST answers)
+    string(APPEND faults "\n  ${name}.play: there is no Answer template Answer${n}")
+    continue()
+  endif()
+  file(STRINGS ${script} hint_lines REGEX "^expect record hintNo ${n}( |$)")
+  file(STRINGS ${script} answer_lines REGEX "UICanvas/Boards/AnswerBoard/Answer${n}/")
+  if(hint_lines STREQUAL "" OR answer_lines STREQUAL "")
+    string(APPEND faults "\n  ${name}.play: does not open hint ${n}'s board and its answer "
+                         "(\"expect record hintNo ${n}\" and a path into AnswerBoard/Answer${n})")
+  endif()
+endforeach()
+
+if(NOT faults STREQUAL "")
+  message(FATAL_ERROR "answer pages without their lock's walkthrough:${faults}")
+endif()
+list(LENGTH answers count)
+message("${count} answer pages, each typed into its lock by its walkthrough")
