@@ -156,6 +156,9 @@ void UIController::DispTitle() {
   SendToTag(tags::RoomController, msgs::SetRoom);
   SetCameraPos::PlaceCamera(world(), SetCameraPos::ScreenPos(world(), Const::CameraPos::TITLE));
   gs.nowScreenNo = 0;
+  // Shown afresh even when it shows already (the developer's stage skip opens over it), so that
+  // its buttons follow the save as it is now.
+  engine::SetActive(m_TitleUIObj, false);
   engine::SetActive(m_TitleUIObj, true);
   engine::SetActive(m_GameObj, false);
   engine::SetActive(m_ClearObj, false);
