@@ -16,6 +16,18 @@ std::uint16_t Add(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
   return static_cast<std::uint16_t>(m.vertices.size() - 1);
 }
 
+// Where point `p` of a flat face with outward normal `n` (the unit cube's faces, the plane, the
+// discs) lies on the face's picture. The picture's top is +y on an upright face, +z on a face
+// turned up and -z on one turned down; its right is what a camera looking at the face from
+// outside with that top up has on its right, in the room's left-handed frame.
+glm::vec2 FaceUv(glm::vec3 n, glm::vec3 p) {
+  const glm::vec3 top = n.y > 0.5f    ? glm::vec3(0, 0, 1)
+                        : n.y < -0.5f ? glm::vec3(0, 0, -1)
+                                      : glm::vec3(0, 1, 0);
+  const glm::vec3 right = glm::cross(top, -n);
+  return {0.5f + glm::dot(p, right), 0.5f - glm::dot(p, top)};
+}
+
 // A flat quad from corner `o` along `u` and `v`, its front facing u x v, split into a grid so
 // that light worked out at the vertices still shows a lamp's pool on a wall.
 void Quad(MeshData& m, glm::vec3 o, glm::vec3 u, glm::vec3 v) {
@@ -25,7 +37,8 @@ void Quad(MeshData& m, glm::vec3 o, glm::vec3 u, glm::vec3 v) {
   for (int j = 0; j <= kCells; ++j) {
     for (int i = 0; i <= kCells; ++i) {
       const glm::vec2 t(static_cast<float>(i) / kCells, static_cast<float>(j) / kCells);
-      Add(m, o + u * t.x + v * t.y, n, t);
+      const glm::vec3 p = o + u * t.x + v * t.y;
+      Add(m, p, n, FaceUv(n, p));
     }
   }
   for (int j = 0; j < kCells; ++j) {
@@ -57,11 +70,11 @@ glm::vec3 Around(int i, float radius, float y) {
 // A disc at height y facing up (+1) or down (-1).
 void Disc(MeshData& m, float y, float facing) {
   const glm::vec3 n(0, facing, 0);
-  const auto centre = Add(m, {0, y, 0}, n, {0.5f, 0.5f});
+  const auto centre = Add(m, {0, y, 0}, n, FaceUv(n, {0, y, 0}));
   const std::size_t first = m.vertices.size();
   for (int i = 0; i <= kSegments; ++i) {
     const glm::vec3 p = Around(i, 0.5f, y);
-    Add(m, p, n, {0.5f + p.x, 0.5f + p.z});
+    Add(m, p, n, FaceUv(n, p));
   }
   for (int i = 0; i < kSegments; ++i) {
     const auto a = static_cast<std::uint16_t>(first + i);
@@ -74,6 +87,7 @@ void Disc(MeshData& m, float y, float facing) {
 }
 
 // The side of a cylinder or cone: radius r0 at the bottom, r1 at the top, in bands up the side.
+// Its picture wraps once round it, upright, its two edges meeting at +z.
 void Side(MeshData& m, float r0, float r1) {
   constexpr int kBands = 4;
   const std::size_t first = m.vertices.size();
@@ -83,7 +97,8 @@ void Side(MeshData& m, float r0, float r1) {
     for (int i = 0; i <= kSegments; ++i) {
       const glm::vec3 flat = Around(i, 1.0f, 0.0f);
       const glm::vec3 n = glm::normalize(glm::vec3(flat.x, slope, flat.z));
-      Add(m, Around(i, r0 + (r1 - r0) * t, t - 0.5f), n, {static_cast<float>(i) / kSegments, t});
+      Add(m, Around(i, r0 + (r1 - r0) * t, t - 0.5f), n,
+          {1.0f - static_cast<float>(i) / kSegments, 1.0f - t});
     }
   }
   for (int band = 0; band < kBands; ++band) {
@@ -97,6 +112,7 @@ void Side(MeshData& m, float r0, float r1) {
   }
 }
 
+// Its picture wraps once round it as round the cylinder's side, its top at the top pole.
 void Sphere(MeshData& m) {
   for (int ring = 0; ring <= kRings; ++ring) {
     const float v = static_cast<float>(ring) / kRings;
@@ -104,7 +120,7 @@ void Sphere(MeshData& m) {
     for (int i = 0; i <= kSegments; ++i) {
       const glm::vec3 flat = Around(i, std::sin(polar), 0.0f);
       const glm::vec3 n(flat.x, -std::cos(polar), flat.z);
-      Add(m, n * 0.5f, n, {static_cast<float>(i) / kSegments, v});
+      Add(m, n * 0.5f, n, {1.0f - static_cast<float>(i) / kSegments, 1.0f - v});
     }
   }
   for (int ring = 0; ring < kRings; ++ring) {

@@ -20,6 +20,12 @@ struct MeshVertex {
 };
 
 // Triangles with outward normals, counter-clockwise seen from outside in a right-handed frame.
+// Texture coordinates follow the pictures as they are loaded: (0, 0) is a picture's top-left
+// corner, u runs to the right and v down. Seen from outside in the room's left-handed frame
+// (+x to the right of a camera looking along +z), every face shows its picture the right way
+// round, never mirrored: the upright faces and the round sides with its top up, the top face
+// with its top towards +z (as it reads to a player facing +z) and the bottom face with its top
+// towards -z.
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint16_t> indices;
