@@ -50,7 +50,7 @@ const SurfaceRow kSurfaces[KozanController::kSurfaceCount] = {
      std::nullopt},
     {"NoBakeStaticObj/takarabako", "m_TakarabakoRenderer", Rgb(255, 255, 255), Rgb(60, 60, 60),
      Rgb(5, 129, 164)},
-    {"takarabako_futa", "m_TakarabakoFutaRenderer", Rgb(255, 255, 255), Rgb(60, 60, 60),
+    {"takarabako_futa/lid", "m_TakarabakoFutaRenderer", Rgb(255, 255, 255), Rgb(60, 60, 60),
      Rgb(5, 129, 164)},
     {"NoBakeStaticObj/floor_kozan_tsutinonaka", "m_KozanTsutinonakaRenderer", Rgb(178, 178, 178),
      Rgb(30, 30, 30), Rgb(3, 39, 43)},
