@@ -104,6 +104,8 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
                   "mesh \"" + item.renderer->m_Mesh + "\" is no primitive shape; drawn as a box");
   room_->Draw(view);
   int roomCalls = room_->drawCalls();
+  int roomShapes = room_->shapesDrawn();
+  long long roomVertices = room_->verticesDrawn();
   // The camera's transition covers the room, not the interface over it.
   if (const engine::ScreenTransition* transition = engine::ScreenTransition::OfMainCamera(world);
       transition && transition->on() && view.camera) {
@@ -116,8 +118,10 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
     glClear(GL_DEPTH_BUFFER_BIT);
     room_->Draw(zoom);
     roomCalls += room_->drawCalls();
+    roomShapes += room_->shapesDrawn();
+    roomVertices += room_->verticesDrawn();
   }
-  return FrameStats{roomCalls, quads_->drawCalls()};
+  return FrameStats{roomCalls, quads_->drawCalls(), roomShapes, roomVertices};
 }
 
 void GlesRenderer::DrawInterface(const engine::World& world, int width, int height) {

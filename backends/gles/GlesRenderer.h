@@ -24,6 +24,8 @@ class TextureCache;
 struct FrameStats {
   int roomDrawCalls = 0;
   int interfaceDrawCalls = 0;
+  int roomShapes = 0;          // the shapes of the room drawn, those out of view left out
+  long long roomVertices = 0;  // their vertices, each lit once per shape
 };
 
 // Draws a world into the current OpenGL ES 3.0 context: the room through the main camera (with

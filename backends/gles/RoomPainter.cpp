@@ -16,8 +16,9 @@ constexpr int kMaxDirectional = 2;
 constexpr int kMaxPoint = 8;
 
 // Light is worked out at the vertices and blended across each triangle: on a software
-// renderer a fragment's work is what a frame costs, and the shapes are finely enough divided
-// (Primitive meshes split their faces) for a lamp's pool of light to show.
+// renderer a fragment's work is what a frame costs, and the shapes a lamp's pool of light falls
+// on are finely enough divided (Primitive meshes split their faces) for it to show. Each shape
+// names the point lights that reach it, so a vertex sums only those.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -32,12 +33,12 @@ layout(location = 9) in vec3 i_Normal2;
 layout(location = 10) in vec4 i_Color;
 layout(location = 11) in vec3 i_Emission;
 layout(location = 12) in vec2 i_Directional;
+layout(location = 13) in uint i_Points;
 uniform mat4 u_ViewProjection;
 uniform vec3 u_Ambient;
 uniform int u_DirectionalCount;
 uniform vec3 u_DirectionalTo[2];
 uniform vec3 u_DirectionalColor[2];
-uniform int u_PointCount;
 uniform vec3 u_PointPosition[8];
 uniform vec3 u_PointColor[8];
 uniform float u_PointRange[8];
@@ -51,7 +52,11 @@ void main() {
   vec3 light = u_Ambient;
   for (int i = 0; i < u_DirectionalCount; ++i)
     light += u_DirectionalColor[i] * (i_Directional[i] * max(dot(n, -u_DirectionalTo[i]), 0.0));
-  for (int i = 0; i < u_PointCount; ++i) {
+  int count = int(i_Points & 15u);
+  uint places = i_Points >> 4;
+  for (int k = 0; k < count; ++k) {
+    int i = int(places & 7u);
+    places >>= 3;
     vec3 d = u_PointPosition[i] - world.xyz;
     float dist = length(d);
     float f = clamp(1.0 - dist / u_PointRange[i], 0.0, 1.0);
@@ -173,9 +178,11 @@ RoomPainter::RoomPainter(TextureCache& textures)
   }
   textured_ = program_.Uniform("u_Textured");
   glGenBuffers(1, &instances_);
-  for (int s = 0; s < static_cast<int>(shapes_.size()); ++s) {
-    const engine::MeshData mesh = engine::BuildPrimitive(static_cast<engine::Primitive>(s));
-    ShapeBuffers& b = shapes_[static_cast<std::size_t>(s)];
+  for (int k = 0; k < static_cast<int>(shapes_.size() * 2); ++k) {
+    const int s = k / 2;
+    const auto detail = static_cast<engine::MeshDetail>(k % 2);
+    const engine::MeshData mesh = engine::BuildPrimitive(static_cast<engine::Primitive>(s), detail);
+    ShapeBuffers& b = shapes_[static_cast<std::size_t>(s)][static_cast<std::size_t>(detail)];
     glGenVertexArrays(1, &b.vao);
     glGenBuffers(1, &b.vbo);
     glGenBuffers(1, &b.ibo);
@@ -189,6 +196,7 @@ RoomPainter::RoomPainter(TextureCache& textures)
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     b.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    b.vertexCount = static_cast<GLsizei>(mesh.vertices.size());
     const auto stride = static_cast<GLsizei>(sizeof(engine::MeshVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -220,16 +228,21 @@ RoomPainter::RoomPainter(TextureCache& textures)
                             reinterpret_cast<void*>(a.offset));
       glVertexAttribDivisor(a.location, 1);
     }
+    glEnableVertexAttribArray(13);
+    glVertexAttribIPointer(13, 1, GL_UNSIGNED_INT, istride,
+                           reinterpret_cast<void*>(offsetof(Instance, points)));
+    glVertexAttribDivisor(13, 1);
     glBindVertexArray(0);
   }
 }
 
 RoomPainter::~RoomPainter() {
-  for (ShapeBuffers& b : shapes_) {
-    glDeleteBuffers(1, &b.vbo);
-    glDeleteBuffers(1, &b.ibo);
-    glDeleteVertexArrays(1, &b.vao);
-  }
+  for (auto& details : shapes_)
+    for (ShapeBuffers& b : details) {
+      glDeleteBuffers(1, &b.vbo);
+      glDeleteBuffers(1, &b.ibo);
+      glDeleteVertexArrays(1, &b.vao);
+    }
   glDeleteBuffers(1, &instances_);
   glDeleteBuffers(1, &spriteCorners_);
   glDeleteBuffers(1, &spriteInstances_);
@@ -238,6 +251,8 @@ RoomPainter::~RoomPainter() {
 
 void RoomPainter::Draw(engine::RoomView& view) {
   drawCalls_ = 0;
+  shapesDrawn_ = 0;
+  verticesDrawn_ = 0;
   if (!view.camera) return;
   program_.Use();
   const glm::mat4 vp = view.projection * view.view;
@@ -263,7 +278,7 @@ void RoomPainter::Draw(engine::RoomView& view) {
     glUniform3fv(program_.Uniform("u_DirectionalColor"), static_cast<GLsizei>(dirTo.size()),
                  glm::value_ptr(dirColor[0]));
   }
-  glUniform1i(program_.Uniform("u_PointCount"), static_cast<GLint>(pointPos.size()));
+  pointLights_ = static_cast<int>(pointPos.size());
   if (!pointPos.empty()) {
     const auto n = static_cast<GLsizei>(pointPos.size());
     glUniform3fv(program_.Uniform("u_PointPosition"), n, glm::value_ptr(pointPos[0]));
@@ -280,17 +295,18 @@ void RoomPainter::Draw(engine::RoomView& view) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 
-  // Opaque: grouped by shape and picture, nearest first inside each group.
+  // Opaque: grouped by shape, detail and picture, nearest first inside each group.
   auto& opaque = view.opaque;
   std::sort(opaque.begin(), opaque.end(),
             [](const engine::MeshDrawItem& a, const engine::MeshDrawItem& b) {
               if (a.shape != b.shape) return a.shape < b.shape;
+              if (a.detail != b.detail) return a.detail < b.detail;
               if (a.material->texture != b.material->texture)
                 return a.material->texture < b.material->texture;
               return a.depth < b.depth;
             });
   const auto sameRun = [](const engine::MeshDrawItem& a, const engine::MeshDrawItem& b) {
-    return a.shape == b.shape && a.material->texture == b.material->texture;
+    return a.shape == b.shape && a.detail == b.detail && a.material->texture == b.material->texture;
   };
   for (std::size_t i = 0; i < opaque.size();) {
     std::size_t j = i + 1;
@@ -365,9 +381,15 @@ void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::s
     const engine::Material& m = *item.material;
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
     const float alpha = m.color.a * m.Visibility();
+    GLuint points = 0;
+    int count = 0;
+    for (int p = 0; p < pointLights_; ++p)
+      if (item.pointLights & (1u << p)) points |= static_cast<GLuint>(p) << (4 + 3 * count++);
+    points |= static_cast<GLuint>(count);
     scratch_.push_back({item.model, normal[0], normal[1], normal[2],
                         glm::vec4(m.color.r, m.color.g, m.color.b, alpha),
-                        glm::vec3(m.emission.r, m.emission.g, m.emission.b), item.directional});
+                        glm::vec3(m.emission.r, m.emission.g, m.emission.b), item.directional,
+                        points});
   }
   const std::string& picture = items[begin].material->texture;
   glActiveTexture(GL_TEXTURE0);
@@ -377,11 +399,14 @@ void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::s
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)),
                scratch_.data(), GL_STREAM_DRAW);
-  const ShapeBuffers& b = shapes_[static_cast<std::size_t>(ShapeIndex(items[begin].shape))];
+  const ShapeBuffers& b = shapes_[static_cast<std::size_t>(ShapeIndex(items[begin].shape))]
+                                 [static_cast<std::size_t>(items[begin].detail)];
   glBindVertexArray(b.vao);
   glDrawElementsInstanced(GL_TRIANGLES, b.indexCount, GL_UNSIGNED_SHORT, nullptr,
                           static_cast<GLsizei>(scratch_.size()));
   ++drawCalls_;
+  shapesDrawn_ += static_cast<int>(scratch_.size());
+  verticesDrawn_ += static_cast<long long>(b.vertexCount) * static_cast<long long>(scratch_.size());
 }
 
 }  // namespace backends::gles

@@ -28,6 +28,9 @@ class RoomPainter {
 
   void Draw(engine::RoomView& view);
   int drawCalls() const { return drawCalls_; }
+  // The shapes and the vertices the last Draw sent (particles not counted).
+  int shapesDrawn() const { return shapesDrawn_; }
+  long long verticesDrawn() const { return verticesDrawn_; }
 
  private:
   struct Instance {
@@ -36,10 +39,14 @@ class RoomPainter {
     glm::vec4 color;
     glm::vec3 emission;
     glm::vec2 directional;  // which of the two directional lights reach it
+    // The point lights that reach it: their count in the low four bits, then their places in
+    // the shader's lists, three bits each.
+    GLuint points;
   };
   struct ShapeBuffers {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    GLsizei vertexCount = 0;
   };
   struct SpriteInstance {
     glm::vec3 position;
@@ -54,13 +61,17 @@ class RoomPainter {
   ShaderProgram program_;
   GLint textured_ = -1;
   GLuint instances_ = 0;
-  std::array<ShapeBuffers, 6> shapes_{};
+  // Each shape coarse and fine (engine::MeshDetail).
+  std::array<std::array<ShapeBuffers, 2>, 6> shapes_{};
   std::vector<Instance> scratch_;
   ShaderProgram sprites_;
   GLint spriteViewProjection_ = -1, spriteRight_ = -1, spriteUp_ = -1, spriteShape_ = -1;
   GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;
   std::vector<SpriteInstance> spriteScratch_;
+  int pointLights_ = 0;  // how many of the view's point lights the shader was given
   int drawCalls_ = 0;
+  int shapesDrawn_ = 0;
+  long long verticesDrawn_ = 0;
 };
 
 }  // namespace backends::gles

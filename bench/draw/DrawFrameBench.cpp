@@ -108,6 +108,8 @@ void DrawFrames(benchmark::State& state, const engine::World& world) {
   }
   state.counters["room_calls"] = stats.roomDrawCalls;
   state.counters["interface_calls"] = stats.interfaceDrawCalls;
+  state.counters["shapes"] = stats.roomShapes;
+  state.counters["vertices"] = static_cast<double>(stats.roomVertices);
 }
 
 // One lit shape filling the whole view, and nothing else.

@@ -28,10 +28,10 @@ glm::vec2 FaceUv(glm::vec3 n, glm::vec3 p) {
   return {0.5f + glm::dot(p, right), 0.5f - glm::dot(p, top)};
 }
 
-// A flat quad from corner `o` along `u` and `v`, its front facing u x v, split into a grid so
-// that light worked out at the vertices still shows a lamp's pool on a wall.
+// A flat quad from corner `o` along `u` and `v`, its front facing u x v, split into a grid of
+// kCells x kCells so that light worked out at the vertices still shows a lamp's pool on a wall.
+template <int kCells>
 void Quad(MeshData& m, glm::vec3 o, glm::vec3 u, glm::vec3 v) {
-  constexpr int kCells = 4;
   const glm::vec3 n = glm::normalize(glm::cross(u, v));
   const std::size_t first = m.vertices.size();
   for (int j = 0; j <= kCells; ++j) {
@@ -52,14 +52,15 @@ void Quad(MeshData& m, glm::vec3 o, glm::vec3 u, glm::vec3 v) {
   }
 }
 
+template <int kCells>
 void Box(MeshData& m) {
   const float h = 0.5f;
-  Quad(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0});   // +z
-  Quad(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0});  // -z
-  Quad(m, {h, -h, h}, {0, 0, -1}, {0, 1, 0});   // +x
-  Quad(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0});  // -x
-  Quad(m, {-h, h, h}, {1, 0, 0}, {0, 0, -1});   // +y
-  Quad(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});  // -y
+  Quad<kCells>(m, {-h, -h, h}, {1, 0, 0}, {0, 1, 0});   // +z
+  Quad<kCells>(m, {h, -h, -h}, {-1, 0, 0}, {0, 1, 0});  // -z
+  Quad<kCells>(m, {h, -h, h}, {0, 0, -1}, {0, 1, 0});   // +x
+  Quad<kCells>(m, {-h, -h, -h}, {0, 0, 1}, {0, 1, 0});  // -x
+  Quad<kCells>(m, {-h, h, h}, {1, 0, 0}, {0, 0, -1});   // +y
+  Quad<kCells>(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});  // -y
 }
 
 glm::vec3 Around(int i, float radius, float y) {
@@ -86,10 +87,10 @@ void Disc(MeshData& m, float y, float facing) {
   }
 }
 
-// The side of a cylinder or cone: radius r0 at the bottom, r1 at the top, in bands up the side.
-// Its picture wraps once round it, upright, its two edges meeting at +z.
+// The side of a cylinder or cone: radius r0 at the bottom, r1 at the top, in kBands bands up the
+// side. Its picture wraps once round it, upright, its two edges meeting at +z.
+template <int kBands>
 void Side(MeshData& m, float r0, float r1) {
-  constexpr int kBands = 4;
   const std::size_t first = m.vertices.size();
   const float slope = r0 - r1;  // the normal leans up as the side narrows
   for (int band = 0; band <= kBands; ++band) {
@@ -145,15 +146,18 @@ Primitive PrimitiveByName(std::string_view name) {
   return Primitive::Unknown;
 }
 
-MeshData BuildPrimitive(Primitive shape) {
+namespace {
+
+template <int kSplit>
+MeshData Build(Primitive shape) {
   MeshData m;
   switch (shape) {
     case Primitive::Box:
     case Primitive::Unknown:
-      Box(m);
+      Box<kSplit>(m);
       break;
     case Primitive::Cylinder:
-      Side(m, 0.5f, 0.5f);
+      Side<kSplit>(m, 0.5f, 0.5f);
       Disc(m, 0.5f, 1.0f);
       Disc(m, -0.5f, -1.0f);
       break;
@@ -161,14 +165,21 @@ MeshData BuildPrimitive(Primitive shape) {
       Sphere(m);
       break;
     case Primitive::Plane:
-      Quad(m, {-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1});
+      Quad<kSplit>(m, {-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1});
       break;
     case Primitive::Cone:
-      Side(m, 0.5f, 0.0f);
+      Side<kSplit>(m, 0.5f, 0.0f);
       Disc(m, -0.5f, -1.0f);
       break;
   }
   return m;
+}
+
+}  // namespace
+
+MeshData BuildPrimitive(Primitive shape, MeshDetail detail) {
+  // Four cells a side show a lamp's pool; one is the plain shape.
+  return detail == MeshDetail::Fine ? Build<4>(shape) : Build<1>(shape);
 }
 
 }  // namespace engine

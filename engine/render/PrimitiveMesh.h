@@ -19,6 +19,12 @@ struct MeshVertex {
   glm::vec2 uv;
 };
 
+// How finely the flat faces and the sides of the round shapes are split. Light is worked out at
+// the vertices, so only a shape a point light can reach needs the fine grid to show the pool of
+// light on it; ambient and directional light are alike across a flat face, and the coarse mesh
+// shows them exactly as the fine one does. The round shapes keep their segments either way.
+enum class MeshDetail { Coarse, Fine };
+
 // Triangles with outward normals, counter-clockwise seen from outside in a right-handed frame.
 // Texture coordinates follow the pictures as they are loaded: (0, 0) is a picture's top-left
 // corner, u runs to the right and v down. Seen from outside in the room's left-handed frame
@@ -34,6 +40,6 @@ struct MeshData {
 // The shape inside the 1 x 1 x 1 cube about the origin: the box fills it; the cylinder, the
 // sphere and the cone have a diameter of 1 and a height of 1 along y (the cone's tip at the top);
 // the plane is the cube's middle square facing +y. Unknown gives the box.
-MeshData BuildPrimitive(Primitive shape);
+MeshData BuildPrimitive(Primitive shape, MeshDetail detail = MeshDetail::Fine);
 
 }  // namespace engine

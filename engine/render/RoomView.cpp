@@ -1,6 +1,7 @@
 #include "engine/render/RoomView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -18,6 +19,12 @@ namespace {
 
 glm::vec3 Rgb(const Color& c, float intensity) {
   return glm::vec3(c.r, c.g, c.b) * intensity;
+}
+
+// Half the size of a shape's box in the world along each axis: the unit cube carried by its
+// matrix.
+glm::vec3 HalfExtent(const glm::mat4& m) {
+  return 0.5f * (glm::abs(glm::vec3(m[0])) + glm::abs(glm::vec3(m[1])) + glm::abs(glm::vec3(m[2])));
 }
 
 // The groups a zoom camera shows: the parent of each shown zoom camera.
@@ -127,11 +134,8 @@ void CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
       auto it =
           std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) { return b.first == of[i]; });
       if (it == boxes.end()) continue;
-      // The unit cube about the origin, carried by the shape's matrix.
-      const glm::mat4& m = items[i].model;
-      const glm::vec3 centre(m[3]);
-      const glm::vec3 half = 0.5f * (glm::abs(glm::vec3(m[0])) + glm::abs(glm::vec3(m[1])) +
-                                     glm::abs(glm::vec3(m[2])));
+      const glm::vec3 centre(items[i].model[3]);
+      const glm::vec3 half = HalfExtent(items[i].model);
       it->second.lo = glm::min(it->second.lo, centre - half);
       it->second.hi = glm::max(it->second.hi, centre + half);
     }
@@ -145,8 +149,67 @@ void CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
   }
 }
 
-// Which directional lights reach each shape: those lighting everything, and the scoped ones
-// whose part's box holds the shape's middle.
+// Whether any part of the unit cube carried by `model` can land inside the view: a shape is out
+// only when all eight corners of its cube lie beyond one and the same of the six planes that
+// bound what the camera sees. In clip space the planes are w + x, w - x, w + y, w - y, w + z and
+// w - z >= 0, each linear in the corner, so the corner nearest a plane is found from the
+// centre and the three half axes without visiting the corners.
+bool InView(const glm::mat4& viewProjection, const glm::mat4& model) {
+  const glm::mat4 clip = viewProjection * model;
+  const glm::vec4 centre = clip[3];
+  const glm::vec4 a = 0.5f * clip[0], b = 0.5f * clip[1], c = 0.5f * clip[2];
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const float side : {1.0f, -1.0f}) {
+      glm::vec4 plane(0.0f, 0.0f, 0.0f, 1.0f);
+      plane[axis] = side;
+      const float most = glm::dot(plane, centre) + std::abs(glm::dot(plane, a)) +
+                         std::abs(glm::dot(plane, b)) + std::abs(glm::dot(plane, c));
+      if (most < 0.0f) return false;
+    }
+  }
+  return true;
+}
+
+void Cull(RoomView& view) {
+  const glm::mat4 viewProjection = view.projection * view.view;
+  for (auto* items : {&view.opaque, &view.transparent})
+    items->erase(std::remove_if(
+                     items->begin(), items->end(),
+                     [&](const MeshDrawItem& item) { return !InView(viewProjection, item.model); }),
+                 items->end());
+}
+
+// How far light worked out at a coarse shape's corners may stray from the fine grid's before the
+// fine mesh is used: a pool of light is a curve, the coarse face a straight line between its
+// corners. 1.5 steps of 255 is below what the eye picks out on a lit surface.
+constexpr float kCoarseError = 1.5f / 255.0f;
+
+// What a point light adds to a shape: whether it reaches the shape's box at all, and whether its
+// pool bends enough across the shape to need the fine grid. The light falls off as (1 - d / R)^2
+// times the cosine towards it; across a face of size s at distance d from the light the straight
+// line between two corners misses the curve by about s^2 / 8 times its second derivative: for
+// the fall-off 2 / R^2, for the turning cosine about f(d) / d^2.
+struct Reach {
+  bool reaches = false;
+  bool bends = false;
+};
+Reach PointReach(const LightItem& light, glm::vec3 centre, glm::vec3 half) {
+  const float strength = std::max(light.color.r, std::max(light.color.g, light.color.b));
+  if (strength <= 0.0f) return {};
+  const float distance = glm::length(glm::max(glm::abs(light.position - centre) - half, 0.0f));
+  if (distance >= light.range) return {};
+  const float size = 2.0f * std::max(half.x, std::max(half.y, half.z));
+  const float falloff = 1.0f - distance / light.range;
+  const float bendOfFalloff = 2.0f / (light.range * light.range);
+  const float bendOfCosine = distance > 1e-3f ? falloff * falloff / (distance * distance)
+                                              : std::numeric_limits<float>::max();
+  const float error = strength * size * size / 8.0f * (bendOfFalloff + bendOfCosine);
+  return {true, error > kCoarseError};
+}
+
+// Which lights reach each shape: of the directional ones those lighting everything, and the
+// scoped ones whose part's box holds the shape's middle; of the point lights those whose range
+// reaches the shape's box. A shape on which no point light's pool bends is drawn coarse.
 void LightShapes(RoomView& view) {
   constexpr float kSlack = 0.05f;
   const auto inside = [](const LightItem& l, const glm::vec3& p) {
@@ -156,11 +219,23 @@ void LightShapes(RoomView& view) {
   for (auto* items : {&view.opaque, &view.transparent})
     for (MeshDrawItem& item : *items) {
       const glm::vec3 at(item.model[3]);
+      const glm::vec3 half = HalfExtent(item.model);
       int directional = 0;
+      int point = 0;
+      bool bends = false;
+      item.pointLights = 0;
       for (const LightItem& l : view.lights) {
-        if (l.type != LightType::Directional || directional == 2) continue;
-        item.directional[directional++] = !l.scoped || inside(l, at) ? 1.0f : 0.0f;
+        if (l.type == LightType::Directional) {
+          if (directional < 2)
+            item.directional[directional++] = !l.scoped || inside(l, at) ? 1.0f : 0.0f;
+        } else if (l.type == LightType::Point && point < 32) {
+          const Reach reach = PointReach(l, at, half);
+          if (reach.reaches) item.pointLights |= 1u << point;
+          bends = bends || reach.bends;
+          ++point;
+        }
       }
+      item.detail = bends ? MeshDetail::Fine : MeshDetail::Coarse;
     }
 }
 
@@ -204,7 +279,10 @@ RoomView BuildRoomView(const World& world, float aspect) {
     if (zooms[i] == camera) groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
   glm::vec3 forward;
   Aim(*camera, aspect, view, forward);
+  // The parts' boxes for the scoped lights are taken over every shape, seen or not, so that
+  // what is lit does not depend on where the camera looks.
   CollectRoots(world, view, forward, groups);
+  Cull(view);
   LightShapes(view);
   SortSeeThrough(view);
   return view;
@@ -233,6 +311,8 @@ std::vector<RoomView> BuildZoomViews(const World& world, float aspect) {
       Collect(*child, view, forward, {}, nullptr, areas);
     // What a zoom camera shows is lit as a whole by the lights beside it.
     for (LightItem& l : view.lights) l.scoped = false;
+    Cull(view);
+    LightShapes(view);
     SortSeeThrough(view);
     views.push_back(std::move(view));
   }

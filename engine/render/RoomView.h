@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -24,6 +25,11 @@ struct MeshDrawItem {
   float depth = 0.0f;  // distance in front of the camera, along its forward axis
   // Which of the view's first two directional lights reach it (1 reaches, 0 not).
   glm::vec2 directional{1.0f};
+  // Which of the view's point lights reach it: bit i for the i-th point light of `lights`. A light
+  // whose range ends short of the shape's box, or that gives no light, adds nothing to it.
+  std::uint32_t pointLights = 0;
+  // Fine where a point light's pool could show on the shape (see MeshDetail), coarse elsewhere.
+  MeshDetail detail = MeshDetail::Fine;
 };
 
 // One emitter's particles as they are drawn this frame: `particles[begin, end)` of the view,
@@ -53,8 +59,10 @@ struct LightItem {
 // What the main camera sees: its matrices, the lights, the opaque shapes (in scene order) and
 // the see-through ones (a colour's alpha below 1, or a "_Progress" below 1) from back to front,
 // so that each blends over what lies behind it, and the particle emitters, back to front too
-// (drawn among the see-through shapes by depth). The view keeps the room's left-handed frame on
-// screen: +x is to the right of a camera looking along +z.
+// (drawn among the see-through shapes by depth). A shape whose box lies wholly outside the
+// camera's view (behind it, beside it, beyond its far plane) is left out: the camera sees one
+// wall of a room of hundreds of shapes, and each shape left in costs its vertices' light. The view
+// keeps the room's left-handed frame on screen: +x is to the right of a camera looking along +z.
 struct RoomView {
   const Camera* camera = nullptr;  // nullptr when no camera is shown: nothing of the room is drawn
   glm::mat4 view{1.0f};

@@ -148,5 +148,47 @@ TEST_F(RoomDrawTest, ParticlesWriteNoDepthSoThoseBehindStillShow) {
   EXPECT_NEAR(At(kWidth / 2, kHeight / 2)[0], 204, 6);
 }
 
+TEST_F(RoomDrawTest, EachShapeIsLitByThePointLightsThatReachItAndOnlyThose) {
+  // The wall just fills the view, its grid a vertex every 0.75 across. A lamp far behind the
+  // camera comes first in the tree and reaches nothing, so the red and the green lamps are the
+  // second and third point lights: each must light its own side and nothing else.
+  wallColor->a = 1.0f;
+  world.FindByPath("wall")->localScale = {3, 5, 0.1f};
+  const auto Lamp = [this](const char* name, glm::vec3 at, engine::Color color) {
+    auto o = world.CreateObject(name);
+    o->localPosition = at;
+    auto* l = world.AddComponent<engine::Light>(*o);
+    l->m_Color = color;
+    l->m_Intensity = 3.0f;
+    l->m_Range = 1.2f;
+  };
+  Lamp("nowhere", {0, 0, -30}, engine::Color{0, 0, 1, 1});
+  Lamp("red", {-0.75f, 0, 3.2f}, engine::Color{1, 0, 0, 1});
+  Lamp("green", {0.75f, 0, 3.2f}, engine::Color{0, 1, 0, 1});
+  Draw();
+  const Pixel left = At(19, kHeight / 2), right = At(kWidth - 20, kHeight / 2),
+              middle = At(kWidth / 2, kHeight / 2);
+  EXPECT_GT(left[0], left[1] + 20);
+  EXPECT_NEAR(left[1], 128, 3);
+  EXPECT_GT(right[1], right[0] + 20);
+  EXPECT_NEAR(right[0], 128, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(middle[i], 128, 4);
+  EXPECT_NEAR(left[2], 128, 3);  // the far blue lamp reaches neither side
+}
+
+TEST_F(RoomDrawTest, AShapeReachingInOverTheEdgeOfTheViewIsDrawn) {
+  // At 3 ahead the view's left edge lies 0.975 to the left; the box's middle is well beyond it
+  // and its right face 0.15 inside.
+  auto box = world.CreateObject("box");
+  box->localPosition = {-1.325f, 0, 3};
+  auto* r = world.AddComponent<engine::MeshRenderer>(*box);
+  r->m_Color = engine::Color{0, 0, 0, 1};
+  r->m_EmissionColor = engine::Color{1, 0, 0, 1};
+  Draw();
+  EXPECT_GT(At(1, kHeight / 2)[0], 240);
+  EXPECT_LT(At(1, kHeight / 2)[1], 10);
+  EXPECT_NEAR(At(20, kHeight / 2)[0], 128, 3);  // the wall beside it
+}
+
 }  // namespace
 }  // namespace backends::gles

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "../scene/SceneHarness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoomView.h"
 #include "engine/render/ScreenTransition.h"
@@ -66,14 +69,14 @@ TEST_F(RoomViewTest, SeeThroughShapesComeBackToFrontAfterTheOpaqueOnes) {
   Shape("wall", {0, 0, 9});
   Shape("glassNear", {0, 0, 2}, 0.5f);
   Shape("glassFar", {0, 0, 6}, 0.5f);
-  Shape("behind", {0, 0, -3}, 0.5f);
+  Shape("glassNearest", {0, 0, 1}, 0.5f);
   Shape("gone", {0, 0, 4}, 0.0f);
   Shape("burnt", {0, 0, 4})->material().SetFloat("_Progress", 0.0f);
   Shape("burning", {0, 0, 4})->material().SetFloat("_Progress", 0.4f);
   const RoomView v = BuildRoomView(world(), 1.0f);
   EXPECT_EQ(Names(v.opaque), std::vector<std::string>{"wall"});
   EXPECT_EQ(Names(v.transparent),
-            (std::vector<std::string>{"glassFar", "burning", "glassNear", "behind"}));
+            (std::vector<std::string>{"glassFar", "burning", "glassNear", "glassNearest"}));
 }
 
 TEST_F(RoomViewTest, WhatAZoomCameraShowsIsDrawnByItAloneWhileItIsShown) {
@@ -168,7 +171,7 @@ TEST_F(RoomViewTest, APartsSunShinesOnlyOnWhatLiesInThatPart) {
   };
   Part(shop.get(), "shopWall", {0, 0, 5})->localScale = {10, 4, 10};
   Part(room.get(), "shopShelf", {1, 0, 4});  // in the shop, though not kept under it
-  Part(mine.get(), "mineWall", {-20, 0, 5});
+  Part(mine.get(), "mineWall", {-20, 0, 40});
   auto lights = world().CreateObject("Lights", shop.get());
   auto sun = world().CreateObject("sun", lights.get());
   world().AddComponent<Light>(*sun)->m_Type = LightType::Directional;
@@ -188,6 +191,90 @@ TEST_F(RoomViewTest, APartsSunShinesOnlyOnWhatLiesInThatPart) {
   }
   EXPECT_EQ(sunlit, (std::vector<std::string>{"shopWall", "shopShelf"}));
   EXPECT_EQ(lit, (std::vector<std::string>{"shopWall", "mineWall", "shopShelf"}));
+}
+
+// The camera at the origin looks along +z with a square view 60 degrees wide: at 10 ahead the
+// view's edges lie 5.77 to either side, and a unit box centred 6.5 out still reaches in.
+TEST_F(RoomViewTest, ShapesWhollyOutOfViewAreLeftOutAndThoseReachingInAreKept) {
+  const struct {
+    const char* name;
+    glm::vec3 at, scale, turn;
+    bool seen;
+  } cases[] = {
+      {"edgeLeft", {-6.5f, 0, 10}, {1, 1, 1}, {}, true},
+      {"edgeRight", {6.5f, 0, 10}, {1, 1, 1}, {}, true},
+      {"edgeTop", {0, 6.5f, 10}, {1, 1, 1}, {}, true},
+      {"outRight", {8, 0, 10}, {1, 1, 1}, {}, false},
+      {"outBelow", {0, -8, 10}, {1, 1, 1}, {}, false},
+      {"behind", {0, 0, -3}, {1, 1, 1}, {}, false},
+      // Around the camera: the room's inside-out box, and a beam from behind into the view.
+      {"room", {0, 0, 0}, {-20, -20, -20}, {}, true},
+      {"beam", {0, 0, -4}, {0.2f, 0.2f, 10}, {}, true},
+      // A plank across the edge is seen; turned to run along the line of sight beside the view,
+      // it is not.
+      {"plank", {8.5f, 0, 10}, {6, 0.2f, 0.2f}, {}, true},
+      {"plankTurned", {8.5f, 0, 10}, {6, 0.2f, 0.2f}, {0, 90, 0}, false},
+      {"beyondFar", {0, 0, 600}, {1, 1, 1}, {}, false},
+      {"acrossFar", {0, 0, 505}, {20, 20, 20}, {}, true},
+  };
+  std::vector<std::string> seen;
+  for (const auto& c : cases) {
+    MeshRenderer* r = Shape(c.name, c.at);
+    r->gameObject().localScale = c.scale;
+    r->gameObject().SetLocalEulerAngles(c.turn);
+    if (c.seen) seen.emplace_back(c.name);
+  }
+  EXPECT_EQ(Names(BuildRoomView(world(), 1.0f).opaque), seen);
+
+  // Each view is culled anew: turned round, the camera sees what was behind it; a shape moved
+  // into the view is drawn where it now is.
+  camera->SetLocalEulerAngles({0, 180, 0});
+  world().FindByPath("outRight")->localPosition = {5, 0, -10};
+  EXPECT_EQ(Names(BuildRoomView(world(), 1.0f).opaque),
+            (std::vector<std::string>{"outRight", "behind", "room", "beam"}));
+  // A wider screen sees further to the sides.
+  camera->SetLocalEulerAngles({0, 0, 0});
+  world().FindByPath("outRight")->localPosition = {8, 0, 10};
+  const std::vector<std::string> wide = Names(BuildRoomView(world(), 16.0f / 9.0f).opaque);
+  EXPECT_NE(std::find(wide.begin(), wide.end(), "outRight"), wide.end());
+}
+
+TEST_F(RoomViewTest, EachShapeNamesThePointLightsThatReachItsBoxAndIsFineOnlyWhereAPoolShows) {
+  const auto Lamp = [this](const char* name, glm::vec3 at, float range, float intensity) {
+    auto o = world().CreateObject(name);
+    o->localPosition = at;
+    auto* l = world().AddComponent<Light>(*o);
+    l->m_Range = range;
+    l->m_Intensity = intensity;
+  };
+  auto sun = world().CreateObject("sun");  // not a point light: takes no place in the bits
+  world().AddComponent<Light>(*sun)->m_Type = LightType::Directional;
+  Lamp("left", {-4, 0, 9}, 3.0f, 1.0f);
+  Lamp("off", {0, 0, 9}, 50.0f, 0.0f);  // gives no light
+  Lamp("right", {4, 0, 9}, 3.0f, 1.0f);
+  const struct {
+    const char* name;
+    glm::vec3 at, scale;
+    std::uint32_t lights;
+    MeshDetail detail;
+  } cases[] = {
+      // A wall across the view: both lamps reach it and their pools show on it.
+      {"wall", {0, 0, 10}, {12, 6, 0.2f}, 0b101u, MeshDetail::Fine},
+      // A small box beside the left lamp: reached, but too small for the pool to bend on it.
+      {"box", {-4, -1.5f, 9}, {0.1f, 0.1f, 0.1f}, 0b001u, MeshDetail::Coarse},
+      // A post whose middle is out of the right lamp's range while its end is in.
+      {"post", {4, -4.5f, 9}, {0.2f, 4, 0.2f}, 0b100u, MeshDetail::Fine},
+      // Beyond both ranges.
+      {"far", {0, 0, 30}, {4, 4, 0.2f}, 0u, MeshDetail::Coarse},
+  };
+  for (const auto& c : cases) Shape(c.name, c.at)->gameObject().localScale = c.scale;
+  const RoomView v = BuildRoomView(world(), 1.0f);
+  ASSERT_EQ(v.opaque.size(), std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(v.opaque[i].pointLights, cases[i].lights);
+    EXPECT_EQ(v.opaque[i].detail, cases[i].detail);
+  }
 }
 
 TEST_F(RoomViewTest, NoShownCameraNoRoom) {
