@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -42,10 +43,11 @@ uniform vec3 u_DirectionalColor[2];
 uniform vec3 u_PointPosition[8];
 uniform vec3 u_PointColor[8];
 uniform float u_PointRange[8];
+#ifdef PICTURED
 out vec2 v_Uv;
-out vec4 v_Color;
-out vec3 v_Light;
 out vec3 v_Emission;
+#endif
+out vec4 v_Lit;
 void main() {
   vec4 world = mat4(i_Model0, i_Model1, i_Model2, i_Model3) * vec4(a_Position, 1.0);
   vec3 n = normalize(mat3(i_Normal0, i_Normal1, i_Normal2) * a_Normal);
@@ -62,26 +64,37 @@ void main() {
     float f = clamp(1.0 - dist / u_PointRange[i], 0.0, 1.0);
     light += u_PointColor[i] * (f * f) * max(dot(n, d / max(dist, 1e-4)), 0.0);
   }
-  v_Light = light;
+#ifdef PICTURED
+  // The picture's colour multiplies the lit colour at each fragment; the glow is added after.
+  v_Lit = vec4(i_Color.rgb * light, i_Color.a);
   v_Uv = a_Uv;
-  v_Color = i_Color;
   v_Emission = i_Emission;
+#else
+  // A plain colour is lit and glows alike across the triangle: the fragment only takes it.
+  v_Lit = vec4(i_Color.rgb * light + i_Emission, i_Color.a);
+#endif
   gl_Position = u_ViewProjection * world;
 }
 )";
 
+// Every value a fragment reads is one more to interpolate at each pixel, the dearest work of a
+// software renderer: plain colours (most of the room) read one.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
+in vec4 v_Lit;
+#ifdef PICTURED
 in vec2 v_Uv;
-in vec4 v_Color;
-in vec3 v_Light;
 in vec3 v_Emission;
 uniform sampler2D u_Texture;
-uniform bool u_Textured;
+#endif
 out vec4 o_Color;
 void main() {
-  vec4 base = u_Textured ? v_Color * texture(u_Texture, v_Uv) : v_Color;
-  o_Color = vec4(base.rgb * v_Light + v_Emission, base.a);
+#ifdef PICTURED
+  vec4 picture = texture(u_Texture, v_Uv);
+  o_Color = vec4(v_Lit.rgb * picture.rgb + v_Emission, v_Lit.a * picture.a);
+#else
+  o_Color = v_Lit;
+#endif
 }
 )";
 
@@ -109,27 +122,27 @@ void main() {
 )";
 
 // Shapes: 0 a soft puff, 1 a four-pointed glint (a hot core and two thin rays), 2 a small hard
-// dot. The alpha that comes out scales the colour alike for blended and added sprites.
+// dot, each its own program (SHAPE), so that a fragment works out its own shape only. The alpha
+// that comes out scales the colour alike for blended and added sprites.
 const char* kSpriteFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_At;
 in vec4 v_Color;
-uniform int u_Shape;
 out vec4 o_Color;
 void main() {
-  float r = length(v_At);
+  float r2 = dot(v_At, v_At);
   float a;
-  if (u_Shape == 1) {
-    vec2 p = abs(v_At);
-    float rays = max(exp(-p.y * 24.0) * (1.0 - p.x), exp(-p.x * 24.0) * (1.0 - p.y));
-    float core = exp(-r * r * 18.0);
-    a = clamp(max(rays, core), 0.0, 1.0);
-  } else if (u_Shape == 2) {
-    a = 1.0 - smoothstep(0.7, 1.0, r);
-  } else {
-    float q = clamp(1.0 - r * r, 0.0, 1.0);
-    a = q * q;
-  }
+#if SHAPE == 1
+  vec2 p = abs(v_At);
+  float rays = max(exp(-p.y * 24.0) * (1.0 - p.x), exp(-p.x * 24.0) * (1.0 - p.y));
+  float core = exp(-r2 * 18.0);
+  a = clamp(max(rays, core), 0.0, 1.0);
+#elif SHAPE == 2
+  a = 1.0 - smoothstep(0.7, 1.0, sqrt(r2));
+#else
+  float q = clamp(1.0 - r2, 0.0, 1.0);
+  a = q * q;
+#endif
   if (a <= 0.004) discard;
   o_Color = vec4(v_Color.rgb, v_Color.a * a);
 }
@@ -139,14 +152,24 @@ int ShapeIndex(engine::Primitive p) {
   return static_cast<int>(p);
 }
 
+// The source with a line of definitions after its first (the #version line, which must come
+// first).
+std::string Defined(const char* source, const std::string& definitions) {
+  const std::string text = source;
+  const std::size_t end = text.find('\n') + 1;
+  return text.substr(0, end) + definitions + "\n" + text.substr(end);
+}
+
 }  // namespace
 
 RoomPainter::RoomPainter(TextureCache& textures)
-    : textures_(textures), program_(kVertex, kFragment), sprites_(kSpriteVertex, kSpriteFragment) {
-  spriteViewProjection_ = sprites_.Uniform("u_ViewProjection");
-  spriteRight_ = sprites_.Uniform("u_Right");
-  spriteUp_ = sprites_.Uniform("u_Up");
-  spriteShape_ = sprites_.Uniform("u_Shape");
+    : textures_(textures),
+      plain_(kVertex, kFragment),
+      pictured_(Defined(kVertex, "#define PICTURED").c_str(),
+                Defined(kFragment, "#define PICTURED").c_str()) {
+  for (std::size_t shape = 0; shape < sprites_.size(); ++shape)
+    sprites_[shape] = std::make_unique<ShaderProgram>(
+        kSpriteVertex, Defined(kSpriteFragment, "#define SHAPE " + std::to_string(shape)).c_str());
   {
     const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
     glGenVertexArrays(1, &spriteVao_);
@@ -176,7 +199,6 @@ RoomPainter::RoomPainter(TextureCache& textures)
     }
     glBindVertexArray(0);
   }
-  textured_ = program_.Uniform("u_Textured");
   glGenBuffers(1, &instances_);
   for (int k = 0; k < static_cast<int>(shapes_.size() * 2); ++k) {
     const int s = k / 2;
@@ -254,11 +276,7 @@ void RoomPainter::Draw(engine::RoomView& view) {
   shapesDrawn_ = 0;
   verticesDrawn_ = 0;
   if (!view.camera) return;
-  program_.Use();
   const glm::mat4 vp = view.projection * view.view;
-  glUniformMatrix4fv(program_.Uniform("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
-  glUniform1i(program_.Uniform("u_Texture"), 0);
-  glUniform3fv(program_.Uniform("u_Ambient"), 1, glm::value_ptr(view.ambient));
   std::vector<glm::vec3> dirTo, dirColor, pointPos, pointColor;
   std::vector<float> pointRange;
   for (const engine::LightItem& l : view.lights) {
@@ -271,20 +289,27 @@ void RoomPainter::Draw(engine::RoomView& view) {
       pointRange.push_back(std::max(l.range, 1e-3f));
     }
   }
-  glUniform1i(program_.Uniform("u_DirectionalCount"), static_cast<GLint>(dirTo.size()));
-  if (!dirTo.empty()) {
-    glUniform3fv(program_.Uniform("u_DirectionalTo"), static_cast<GLsizei>(dirTo.size()),
-                 glm::value_ptr(dirTo[0]));
-    glUniform3fv(program_.Uniform("u_DirectionalColor"), static_cast<GLsizei>(dirTo.size()),
-                 glm::value_ptr(dirColor[0]));
-  }
   pointLights_ = static_cast<int>(pointPos.size());
-  if (!pointPos.empty()) {
-    const auto n = static_cast<GLsizei>(pointPos.size());
-    glUniform3fv(program_.Uniform("u_PointPosition"), n, glm::value_ptr(pointPos[0]));
-    glUniform3fv(program_.Uniform("u_PointColor"), n, glm::value_ptr(pointColor[0]));
-    glUniform1fv(program_.Uniform("u_PointRange"), n, pointRange.data());
+  for (const ShaderProgram* program : {&plain_, &pictured_}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(program->Uniform("u_Ambient"), 1, glm::value_ptr(view.ambient));
+    glUniform1i(program->Uniform("u_DirectionalCount"), static_cast<GLint>(dirTo.size()));
+    if (!dirTo.empty()) {
+      glUniform3fv(program->Uniform("u_DirectionalTo"), static_cast<GLsizei>(dirTo.size()),
+                   glm::value_ptr(dirTo[0]));
+      glUniform3fv(program->Uniform("u_DirectionalColor"), static_cast<GLsizei>(dirTo.size()),
+                   glm::value_ptr(dirColor[0]));
+    }
+    if (!pointPos.empty()) {
+      const auto n = static_cast<GLsizei>(pointPos.size());
+      glUniform3fv(program->Uniform("u_PointPosition"), n, glm::value_ptr(pointPos[0]));
+      glUniform3fv(program->Uniform("u_PointColor"), n, glm::value_ptr(pointColor[0]));
+      glUniform1fv(program->Uniform("u_PointRange"), n, pointRange.data());
+    }
   }
+  pictured_.Use();
+  glUniform1i(pictured_.Uniform("u_Texture"), 0);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -331,7 +356,6 @@ void RoomPainter::Draw(engine::RoomView& view) {
     while (j < transparent.size() && sameRun(transparent[i], transparent[j]) &&
            (e == emitters.size() || emitters[e].depth < transparent[j].depth))
       ++j;
-    program_.Use();
     glEnable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawRun(transparent, i, j);
@@ -353,12 +377,13 @@ void RoomPainter::DrawEmitter(const engine::RoomView& view,
         {p.position, p.size, p.rotation, glm::vec4(p.color.r, p.color.g, p.color.b, p.color.a)});
   }
   if (spriteScratch_.empty()) return;
-  sprites_.Use();
+  const ShaderProgram& program = *sprites_[std::min<std::size_t>(
+      static_cast<std::size_t>(emitter.sprite), sprites_.size() - 1)];
+  program.Use();
   const glm::mat4 vp = view.projection * view.view;
-  glUniformMatrix4fv(spriteViewProjection_, 1, GL_FALSE, glm::value_ptr(vp));
-  glUniform3fv(spriteRight_, 1, glm::value_ptr(view.right));
-  glUniform3fv(spriteUp_, 1, glm::value_ptr(view.up));
-  glUniform1i(spriteShape_, static_cast<GLint>(emitter.sprite));
+  glUniformMatrix4fv(program.Uniform("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
+  glUniform3fv(program.Uniform("u_Right"), 1, glm::value_ptr(view.right));
+  glUniform3fv(program.Uniform("u_Up"), 1, glm::value_ptr(view.up));
   glDisable(GL_CULL_FACE);
   if (emitter.blend == engine::ParticleBlend::Additive)
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -392,10 +417,14 @@ void RoomPainter::DrawRun(const std::vector<engine::MeshDrawItem>& items, std::s
                         points});
   }
   const std::string& picture = items[begin].material->texture;
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, picture.empty() ? textures_.White().id : textures_.Get(picture).id);
-  // Plain colours skip the picture's lookup, the dearest part of a fragment's work.
-  glUniform1i(textured_, picture.empty() ? 0 : 1);
+  // Plain colours skip the picture's lookup and its interpolated coordinates.
+  if (picture.empty()) {
+    plain_.Use();
+  } else {
+    pictured_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(picture).id);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(Instance)),
                scratch_.data(), GL_STREAM_DRAW);

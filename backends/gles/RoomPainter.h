@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,14 +59,13 @@ class RoomPainter {
   void DrawEmitter(const engine::RoomView& view, const engine::EmitterDrawItem& emitter);
 
   TextureCache& textures_;
-  ShaderProgram program_;
-  GLint textured_ = -1;
+  ShaderProgram plain_;     // shapes of a plain colour
+  ShaderProgram pictured_;  // shapes with a picture
   GLuint instances_ = 0;
   // Each shape coarse and fine (engine::MeshDetail).
   std::array<std::array<ShapeBuffers, 2>, 6> shapes_{};
   std::vector<Instance> scratch_;
-  ShaderProgram sprites_;
-  GLint spriteViewProjection_ = -1, spriteRight_ = -1, spriteUp_ = -1, spriteShape_ = -1;
+  std::array<std::unique_ptr<ShaderProgram>, 3> sprites_;  // one program per particle shape
   GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;
   std::vector<SpriteInstance> spriteScratch_;
   int pointLights_ = 0;  // how many of the view's point lights the shader was given
