@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
+#include "engine/scene/GameObject.h"
 
 #include "backends/gles/GlHeaders.h"
 #include "backends/gles/GlyphAtlas.h"
@@ -95,14 +98,32 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  engine::RoomView view =
-      engine::BuildRoomView(world, static_cast<float>(width) / static_cast<float>(height));
+  engine::RoomView view = engine::BuildRoomView(
+      world, static_cast<float>(width) / static_cast<float>(height), static_cast<float>(height));
   for (const auto* items : {&view.opaque, &view.transparent})
     for (const engine::MeshDrawItem& item : *items)
       if (item.shape == engine::Primitive::Unknown)
         log_.Once(engine::LogLevel::Warning,
                   "mesh \"" + item.renderer->m_Mesh + "\" is no primitive shape; drawn as a box");
-  room_->Draw(view);
+  if (std::getenv("DUMP_VIEW")) {
+    static int dumped = 0;
+    if (dumped++ == 0) {
+      for (const auto* items : {&view.opaque, &view.transparent})
+        for (const engine::MeshDrawItem& item : *items) {
+          std::string path;
+          for (const engine::GameObject* o = &item.renderer->gameObject(); o; o = o->parent())
+            path = o->name() + "/" + path;
+          std::fprintf(stderr, "%s %s shape %d detail %d depth %.2f lights %x\n",
+                       items == &view.opaque ? "O" : "T", path.c_str(), (int)item.shape,
+                       (int)item.detail, item.depth, item.pointLights);
+        }
+      for (const auto& e : view.emitters)
+        std::fprintf(stderr, "E %s particles %zu blend %d sprite %d\n",
+                     e.system->gameObject().name().c_str(), e.end - e.begin, (int)e.blend,
+                     (int)e.sprite);
+    }
+  }
+  if (!std::getenv("NO_ROOM")) room_->Draw(view);
   int roomCalls = room_->drawCalls();
   int roomShapes = room_->shapesDrawn();
   long long roomVertices = room_->verticesDrawn();
@@ -111,10 +132,11 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
       transition && transition->on() && view.camera) {
     if (iris_->Draw(engine::IrisClosing(transition->cutoff()), width, height)) ++roomCalls;
   }
-  DrawInterface(world, width, height);
+  if (!std::getenv("NO_UI")) DrawInterface(world, width, height);
   // Models held up to the player lie over the interface, in a depth of their own.
   for (engine::RoomView& zoom :
-       engine::BuildZoomViews(world, static_cast<float>(width) / static_cast<float>(height))) {
+       engine::BuildZoomViews(world, static_cast<float>(width) / static_cast<float>(height),
+                              static_cast<float>(height))) {
     glClear(GL_DEPTH_BUFFER_BIT);
     room_->Draw(zoom);
     roomCalls += room_->drawCalls();
@@ -133,6 +155,14 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
   for (const engine::UiDrawItem& item : engine::BuildUiDrawList(world)) {
     const engine::Canvas& canvas = *item.canvas;
     if (std::abs(glm::determinant(item.frame.linear)) < 1e-6f) continue;  // scaled flat
+    // Wholly clear: the fades and the flash while they rest, the invisible tap areas. Each would
+    // blend a layer over the frame that changes nothing, two of them over the whole screen.
+    if (auto* graphic = dynamic_cast<const engine::Image*>(item.graphic);
+        graphic && graphic->m_Color.a <= 0.0f)
+      continue;
+    if (auto* graphic = dynamic_cast<const engine::Text*>(item.graphic);
+        graphic && graphic->m_Color.a <= 0.0f)
+      continue;
     // Masks clip to the pixels they cover (a turned mask to the box around it).
     if (item.clips.empty()) {
       quads_->SetClip(false);

@@ -200,9 +200,10 @@ RoomPainter::RoomPainter(TextureCache& textures)
     glBindVertexArray(0);
   }
   glGenBuffers(1, &instances_);
-  for (int k = 0; k < static_cast<int>(shapes_.size() * 2); ++k) {
-    const int s = k / 2;
-    const auto detail = static_cast<engine::MeshDetail>(k % 2);
+  const int details = static_cast<int>(shapes_[0].size());
+  for (int k = 0; k < static_cast<int>(shapes_.size()) * details; ++k) {
+    const int s = k / details;
+    const auto detail = static_cast<engine::MeshDetail>(k % details);
     const engine::MeshData mesh = engine::BuildPrimitive(static_cast<engine::Primitive>(s), detail);
     ShapeBuffers& b = shapes_[static_cast<std::size_t>(s)][static_cast<std::size_t>(detail)];
     glGenVertexArrays(1, &b.vao);

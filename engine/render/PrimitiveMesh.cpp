@@ -8,9 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 24;  // around the round shapes
-constexpr int kRings = 12;     // from pole to pole of the sphere
-
 std::uint16_t Add(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
   m.vertices.push_back({p, n, uv});
   return static_cast<std::uint16_t>(m.vertices.size() - 1);
@@ -63,18 +60,21 @@ void Box(MeshData& m) {
   Quad<kCells>(m, {-h, -h, -h}, {1, 0, 0}, {0, 0, 1});  // -y
 }
 
+// The i-th of kSegments points around a round shape.
+template <int kSegments>
 glm::vec3 Around(int i, float radius, float y) {
   const float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
   return {radius * std::sin(a), y, radius * std::cos(a)};
 }
 
 // A disc at height y facing up (+1) or down (-1).
+template <int kSegments>
 void Disc(MeshData& m, float y, float facing) {
   const glm::vec3 n(0, facing, 0);
   const auto centre = Add(m, {0, y, 0}, n, FaceUv(n, {0, y, 0}));
   const std::size_t first = m.vertices.size();
   for (int i = 0; i <= kSegments; ++i) {
-    const glm::vec3 p = Around(i, 0.5f, y);
+    const glm::vec3 p = Around<kSegments>(i, 0.5f, y);
     Add(m, p, n, FaceUv(n, p));
   }
   for (int i = 0; i < kSegments; ++i) {
@@ -89,16 +89,16 @@ void Disc(MeshData& m, float y, float facing) {
 
 // The side of a cylinder or cone: radius r0 at the bottom, r1 at the top, in kBands bands up the
 // side. Its picture wraps once round it, upright, its two edges meeting at +z.
-template <int kBands>
+template <int kBands, int kSegments>
 void Side(MeshData& m, float r0, float r1) {
   const std::size_t first = m.vertices.size();
   const float slope = r0 - r1;  // the normal leans up as the side narrows
   for (int band = 0; band <= kBands; ++band) {
     const float t = static_cast<float>(band) / kBands;
     for (int i = 0; i <= kSegments; ++i) {
-      const glm::vec3 flat = Around(i, 1.0f, 0.0f);
+      const glm::vec3 flat = Around<kSegments>(i, 1.0f, 0.0f);
       const glm::vec3 n = glm::normalize(glm::vec3(flat.x, slope, flat.z));
-      Add(m, Around(i, r0 + (r1 - r0) * t, t - 0.5f), n,
+      Add(m, Around<kSegments>(i, r0 + (r1 - r0) * t, t - 0.5f), n,
           {1.0f - static_cast<float>(i) / kSegments, 1.0f - t});
     }
   }
@@ -113,13 +113,15 @@ void Side(MeshData& m, float r0, float r1) {
   }
 }
 
-// Its picture wraps once round it as round the cylinder's side, its top at the top pole.
+// kSegments around, kRings from pole to pole. Its picture wraps once round it as round the
+// cylinder's side, its top at the top pole.
+template <int kSegments, int kRings>
 void Sphere(MeshData& m) {
   for (int ring = 0; ring <= kRings; ++ring) {
     const float v = static_cast<float>(ring) / kRings;
     const float polar = glm::pi<float>() * v;
     for (int i = 0; i <= kSegments; ++i) {
-      const glm::vec3 flat = Around(i, std::sin(polar), 0.0f);
+      const glm::vec3 flat = Around<kSegments>(i, std::sin(polar), 0.0f);
       const glm::vec3 n(flat.x, -std::cos(polar), flat.z);
       Add(m, n * 0.5f, n, {1.0f - static_cast<float>(i) / kSegments, 1.0f - v});
     }
@@ -148,7 +150,7 @@ Primitive PrimitiveByName(std::string_view name) {
 
 namespace {
 
-template <int kSplit>
+template <int kSplit, int kSegments>
 MeshData Build(Primitive shape) {
   MeshData m;
   switch (shape) {
@@ -157,19 +159,19 @@ MeshData Build(Primitive shape) {
       Box<kSplit>(m);
       break;
     case Primitive::Cylinder:
-      Side<kSplit>(m, 0.5f, 0.5f);
-      Disc(m, 0.5f, 1.0f);
-      Disc(m, -0.5f, -1.0f);
+      Side<kSplit, kSegments>(m, 0.5f, 0.5f);
+      Disc<kSegments>(m, 0.5f, 1.0f);
+      Disc<kSegments>(m, -0.5f, -1.0f);
       break;
     case Primitive::Sphere:
-      Sphere(m);
+      Sphere<kSegments, kSegments / 2>(m);
       break;
     case Primitive::Plane:
       Quad<kSplit>(m, {-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1});
       break;
     case Primitive::Cone:
-      Side<kSplit>(m, 0.5f, 0.0f);
-      Disc(m, -0.5f, -1.0f);
+      Side<kSplit, kSegments>(m, 0.5f, 0.0f);
+      Disc<kSegments>(m, -0.5f, -1.0f);
       break;
   }
   return m;
@@ -178,8 +180,17 @@ MeshData Build(Primitive shape) {
 }  // namespace
 
 MeshData BuildPrimitive(Primitive shape, MeshDetail detail) {
-  // Four cells a side show a lamp's pool; one is the plain shape.
-  return detail == MeshDetail::Fine ? Build<4>(shape) : Build<1>(shape);
+  // Four cells a side show a lamp's pool; one is the plain shape. 24 segments keep a round
+  // shape round however near it comes; 16 are as round and as shaded a few pixels across.
+  switch (detail) {
+    case MeshDetail::Fine:
+      return Build<4, 24>(shape);
+    case MeshDetail::Coarse:
+      return Build<1, 24>(shape);
+    case MeshDetail::Small:
+      break;
+  }
+  return Build<1, 16>(shape);
 }
 
 }  // namespace engine

@@ -207,10 +207,16 @@ Reach PointReach(const LightItem& light, glm::vec3 centre, glm::vec3 half) {
   return {true, error > kCoarseError};
 }
 
+// A shape whose largest side covers fewer pixels than this is drawn small (MeshDetail::Small).
+constexpr float kSmallPixels = 12.0f;
+
 // Which lights reach each shape: of the directional ones those lighting everything, and the
 // scoped ones whose part's box holds the shape's middle; of the point lights those whose range
-// reaches the shape's box. A shape on which no point light's pool bends is drawn coarse.
-void LightShapes(RoomView& view) {
+// reaches the shape's box. A shape on which no point light's pool bends is drawn coarse, and one
+// a few pixels across small.
+void LightShapes(RoomView& view, float pixelHeight) {
+  // A length s at a distance d ahead covers s d^-1 projection[1][1] / 2 of the picture's height.
+  const float pixelsPerSizeOverDepth = 0.5f * view.projection[1][1] * pixelHeight;
   constexpr float kSlack = 0.05f;
   const auto inside = [](const LightItem& l, const glm::vec3& p) {
     return glm::all(glm::greaterThanEqual(p, l.boundsMin - kSlack)) &&
@@ -235,7 +241,12 @@ void LightShapes(RoomView& view) {
           ++point;
         }
       }
-      item.detail = bends ? MeshDetail::Fine : MeshDetail::Coarse;
+      const float size = 2.0f * std::max(half.x, std::max(half.y, half.z));
+      if (pixelHeight > 0.0f && item.depth > 0.0f &&
+          size * pixelsPerSizeOverDepth < kSmallPixels * item.depth)
+        item.detail = MeshDetail::Small;
+      else
+        item.detail = bends ? MeshDetail::Fine : MeshDetail::Coarse;
     }
 }
 
@@ -267,7 +278,7 @@ bool IsSeeThrough(const Material& material) {
   return material.color.a < 1.0f || material.Visibility() < 1.0f;
 }
 
-RoomView BuildRoomView(const World& world, float aspect) {
+RoomView BuildRoomView(const World& world, float aspect, float pixelHeight) {
   RoomView view;
   const Camera* camera = Camera::Main(world);
   if (!camera) return view;
@@ -283,12 +294,12 @@ RoomView BuildRoomView(const World& world, float aspect) {
   // what is lit does not depend on where the camera looks.
   CollectRoots(world, view, forward, groups);
   Cull(view);
-  LightShapes(view);
+  LightShapes(view, pixelHeight);
   SortSeeThrough(view);
   return view;
 }
 
-std::vector<RoomView> BuildZoomViews(const World& world, float aspect) {
+std::vector<RoomView> BuildZoomViews(const World& world, float aspect, float pixelHeight) {
   std::vector<const GameObject*> groups;
   std::vector<const ZoomCamera*> zooms;
   for (const auto& r : world.roots()) FindZoomGroups(*r, groups, zooms);
@@ -312,7 +323,7 @@ std::vector<RoomView> BuildZoomViews(const World& world, float aspect) {
     // What a zoom camera shows is lit as a whole by the lights beside it.
     for (LightItem& l : view.lights) l.scoped = false;
     Cull(view);
-    LightShapes(view);
+    LightShapes(view, pixelHeight);
     SortSeeThrough(view);
     views.push_back(std::move(view));
   }

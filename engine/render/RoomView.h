@@ -81,11 +81,13 @@ struct RoomView {
 // The room seen by the main camera on a screen of the given width / height. What a shown zoom
 // camera shows (the objects beside it under its parent) is left out: it is drawn over the
 // interface by that camera instead.
-RoomView BuildRoomView(const World& world, float aspect);
+// `pixelHeight` is the height of the picture drawn, in pixels: a shape a few pixels across in it
+// is drawn with a smaller mesh (MeshDetail::Small); 0 leaves every shape its full mesh.
+RoomView BuildRoomView(const World& world, float aspect, float pixelHeight = 0.0f);
 
 // One view per shown zoom camera: the objects beside it under its parent, lit evenly from the
 // camera's side, for drawing over the interface.
-std::vector<RoomView> BuildZoomViews(const World& world, float aspect);
+std::vector<RoomView> BuildZoomViews(const World& world, float aspect, float pixelHeight = 0.0f);
 
 // Whether a material is drawn blended over what lies behind it.
 bool IsSeeThrough(const Material& material);

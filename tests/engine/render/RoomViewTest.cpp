@@ -239,7 +239,7 @@ TEST_F(RoomViewTest, ShapesWhollyOutOfViewAreLeftOutAndThoseReachingInAreKept) {
   EXPECT_NE(std::find(wide.begin(), wide.end(), "outRight"), wide.end());
 }
 
-TEST_F(RoomViewTest, EachShapeNamesThePointLightsThatReachItsBoxAndIsFineOnlyWhereAPoolShows) {
+TEST_F(RoomViewTest, EachShapeNamesThePointLightsThatReachItsBoxAndGetsTheMeshItsLightAndSizeNeed) {
   const auto Lamp = [this](const char* name, glm::vec3 at, float range, float intensity) {
     auto o = world().CreateObject(name);
     o->localPosition = at;
@@ -266,15 +266,19 @@ TEST_F(RoomViewTest, EachShapeNamesThePointLightsThatReachItsBoxAndIsFineOnlyWhe
       {"post", {4, -4.5f, 9}, {0.2f, 4, 0.2f}, 0b100u, MeshDetail::Fine},
       // Beyond both ranges.
       {"far", {0, 0, 30}, {4, 4, 0.2f}, 0u, MeshDetail::Coarse},
+      // Three pixels across on a picture 1920 high.
+      {"seed", {0, 1, 30}, {0.05f, 0.05f, 0.05f}, 0u, MeshDetail::Small},
   };
   for (const auto& c : cases) Shape(c.name, c.at)->gameObject().localScale = c.scale;
-  const RoomView v = BuildRoomView(world(), 1.0f);
+  const RoomView v = BuildRoomView(world(), 1.0f, 1920.0f);
   ASSERT_EQ(v.opaque.size(), std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_EQ(v.opaque[i].pointLights, cases[i].lights);
     EXPECT_EQ(v.opaque[i].detail, cases[i].detail);
   }
+  // Where the picture's size is not known, no shape is taken for small.
+  EXPECT_EQ(BuildRoomView(world(), 1.0f).opaque.back().detail, MeshDetail::Coarse);
 }
 
 TEST_F(RoomViewTest, NoShownCameraNoRoom) {
