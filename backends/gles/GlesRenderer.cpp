@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
-#include "engine/scene/GameObject.h"
 
 #include "backends/gles/GlHeaders.h"
 #include "backends/gles/GlyphAtlas.h"
@@ -105,25 +102,7 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
       if (item.shape == engine::Primitive::Unknown)
         log_.Once(engine::LogLevel::Warning,
                   "mesh \"" + item.renderer->m_Mesh + "\" is no primitive shape; drawn as a box");
-  if (std::getenv("DUMP_VIEW")) {
-    static int dumped = 0;
-    if (dumped++ == 0) {
-      for (const auto* items : {&view.opaque, &view.transparent})
-        for (const engine::MeshDrawItem& item : *items) {
-          std::string path;
-          for (const engine::GameObject* o = &item.renderer->gameObject(); o; o = o->parent())
-            path = o->name() + "/" + path;
-          std::fprintf(stderr, "%s %s shape %d detail %d depth %.2f lights %x\n",
-                       items == &view.opaque ? "O" : "T", path.c_str(), (int)item.shape,
-                       (int)item.detail, item.depth, item.pointLights);
-        }
-      for (const auto& e : view.emitters)
-        std::fprintf(stderr, "E %s particles %zu blend %d sprite %d\n",
-                     e.system->gameObject().name().c_str(), e.end - e.begin, (int)e.blend,
-                     (int)e.sprite);
-    }
-  }
-  if (!std::getenv("NO_ROOM")) room_->Draw(view);
+  room_->Draw(view);
   int roomCalls = room_->drawCalls();
   int roomShapes = room_->shapesDrawn();
   long long roomVertices = room_->verticesDrawn();
@@ -132,7 +111,7 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
       transition && transition->on() && view.camera) {
     if (iris_->Draw(engine::IrisClosing(transition->cutoff()), width, height)) ++roomCalls;
   }
-  if (!std::getenv("NO_UI")) DrawInterface(world, width, height);
+  DrawInterface(world, width, height);
   // Models held up to the player lie over the interface, in a depth of their own.
   for (engine::RoomView& zoom :
        engine::BuildZoomViews(world, static_cast<float>(width) / static_cast<float>(height),
