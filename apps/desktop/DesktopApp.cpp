@@ -1,13 +1,19 @@
 #include "apps/desktop/DesktopApp.h"
 
+#include <malloc.h>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <fstream>
 #include <iomanip>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "apps/desktop/AdPanel.h"
 #include "apps/desktop/DesktopOptions.h"
@@ -59,6 +65,8 @@ std::shared_ptr<engine::Analytics> OpenAnalytics(const DesktopOptions& options, 
   return std::make_shared<engine::MemoryAnalytics>();
 }
 
+constexpr std::int64_t kTrimEveryDrawing = 300;
+
 std::int64_t FramesFor(double seconds) {
   return static_cast<std::int64_t>(std::llround(seconds / game::GameInstance::kFrameTime));
 }
@@ -79,6 +87,47 @@ std::string MemoryLine() {
     status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
   return line.str().empty() ? std::string("not known here") : line.str();
+}
+
+// Where the resident memory lies, from /proc/self/smaps: the largest shares by what is mapped
+// (a library's file name, "[heap]", or "anonymous" for the rest), in MB: "libLLVM-15.so.1 57.5,
+// [heap] 31.6, ...".
+std::string MemoryShares(std::size_t count) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, long> kb;
+  std::string line, mapping = "anonymous";
+  while (std::getline(smaps, line)) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first == "Rss:") {
+      long value = 0;
+      fields >> value;
+      kb[mapping] += value;
+    } else if (!first.empty() && first.back() != ':') {
+      // A mapping's first line: address range, permissions, offset, device, inode and a path.
+      std::string permissions, offset, device, inode, path;
+      fields >> permissions >> offset >> device >> inode;
+      std::getline(fields >> std::ws, path);
+      if (path.empty()) path = "anonymous";
+      mapping = path.substr(path.find_last_of('/') + 1);
+    }
+  }
+  std::vector<std::pair<long, std::string>> shares;
+  for (const auto& [name, value] : kb) shares.emplace_back(value, name);
+  std::sort(shares.rbegin(), shares.rend());
+  std::ostringstream text;
+  for (std::size_t i = 0; i < std::min(count, shares.size()); ++i)
+    text << (i ? ", " : "") << shares[i].second << ' ' << std::fixed << std::setprecision(1)
+         << static_cast<double>(shares[i].first) / 1024.0;
+  if (shares.empty()) return "not known here";
+  // What of the heap the program still holds, and what lies free in it.
+  const struct mallinfo2 heap = mallinfo2();
+  text << "; heap in use " << std::fixed << std::setprecision(1)
+       << static_cast<double>(heap.uordblks) / (1024.0 * 1024.0) << " of "
+       << static_cast<double>(heap.arena) / (1024.0 * 1024.0) << " MB, "
+       << static_cast<double>(heap.hblkhd) / (1024.0 * 1024.0) << " MB in large blocks";
+  return text.str();
 }
 
 }  // namespace
@@ -157,7 +206,7 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
   engine::PointerDrag drag;
   bool dragging = false;
   std::size_t nextShot = 0;
-  std::int64_t frames = 0;
+  std::int64_t frames = 0, drawn = 0;
   bool reported = false;
   while (!window->ShouldClose()) {
     window->PollEvents();
@@ -235,6 +284,11 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
     renderer->Draw(session.world(), size.x, size.y);
     renderer->DrawOverlay(adPanel.Build(size.x, size.y), size.x, size.y);
+    // Building a scene (the title's, the room's) frees much of what it used: the parsed
+    // content, the templates' copies. What it freed stays resident until given back, so every
+    // 300 drawings the heap's free pages go back to the system (2 MB after the room is built,
+    // about a millisecond each time).
+    if (++drawn % kTrimEveryDrawing == 0) malloc_trim(0);
     while (shoot && nextShot < options.screenshots.size() &&
            frames >= FramesFor(options.screenshots[nextShot].afterSeconds)) {
       const auto& shot = options.screenshots[nextShot++];
@@ -243,7 +297,8 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
       if (options.memory)
         out << "memory at " << shot.file.string() << ": " << MemoryLine() << "textures "
             << std::fixed << std::setprecision(1)
-            << static_cast<double>(renderer->TextureBytes()) / (1024.0 * 1024.0) << " MB\n";
+            << static_cast<double>(renderer->TextureBytes()) / (1024.0 * 1024.0) << " MB\n"
+            << "  largest shares (MB): " << MemoryShares(8) << '\n';
     }
     if (!options.screenshots.empty() && nextShot == options.screenshots.size()) break;
     window->SwapBuffers();

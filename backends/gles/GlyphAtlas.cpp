@@ -9,6 +9,11 @@ namespace backends::gles {
 
 GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFolder, engine::Log& log) : log_(log) {
   glGenTextures(1, &texture_);
+  Allocate();
+  source_ = OpenGlyphSource(fontFolder, log_);
+}
+
+void GlyphAtlas::Allocate() {
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side_, side_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -16,7 +21,6 @@ GlyphAtlas::GlyphAtlas(const std::filesystem::path& fontFolder, engine::Log& log
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   Clear();
-  source_ = OpenGlyphSource(fontFolder, log_);
 }
 
 GlyphAtlas::~GlyphAtlas() {
@@ -26,7 +30,7 @@ GlyphAtlas::~GlyphAtlas() {
 void GlyphAtlas::Clear() {
   glyphs_.clear();
   // Cleared a band of rows at a time: the gaps between characters must read as nothing to the
-  // smoothing, and a band costs 64 KB where the whole side at once would cost 4 MB.
+  // smoothing, and a band costs 64 KB where the whole side at once would cost up to 4 MB.
   constexpr int kBand = 32;
   const std::vector<unsigned char> zero(static_cast<std::size_t>(side_) * kBand, 0);
   glBindTexture(GL_TEXTURE_2D, texture_);
@@ -95,9 +99,16 @@ Glyph GlyphAtlas::Place(int width, int height, const unsigned char* alpha, int p
     rowHeight_ = 0;
   }
   if (penY_ + height + 1 > side_) {
-    // Full: start again; the characters still needed are rendered anew as they come.
+    // Full: grow, or at the largest start again; either way the characters placed so far move,
+    // so the text queued with them is drawn first, and those still needed are rendered anew as
+    // they come.
     if (beforeClear_) beforeClear_();
-    Clear();
+    if (side_ < kLargestSide) {
+      side_ *= 2;
+      Allocate();
+    } else {
+      Clear();
+    }
   }
   std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y)

@@ -25,7 +25,9 @@ struct Glyph {
 };
 
 // Characters of the game's bundled font (from its GlyphSource) placed into one alpha texture,
-// each character at each pixel size once. Without a readable font every character is drawn as a
+// each character at each pixel size once. The texture starts 1024 pixels square, which holds
+// what a screen of the game shows, and grows once to 2048 when it fills; when that fills too, it
+// starts again. Without a readable font every character is drawn as a
 // hollow box of its size (logged once), so that text still shows where it stands.
 class GlyphAtlas {
  public:
@@ -42,6 +44,7 @@ class GlyphAtlas {
   GLuint texture() const { return texture_; }
   // What the atlas texture holds, in bytes (one per pixel).
   std::size_t bytes() const { return static_cast<std::size_t>(side_) * side_; }
+  int side() const { return side_; }
   bool hasFont() const { return source_ != nullptr; }
   // Called before a full atlas starts again, so that text already queued is drawn first.
   void SetBeforeClear(std::function<void()> call) { beforeClear_ = std::move(call); }
@@ -49,12 +52,16 @@ class GlyphAtlas {
  private:
   Glyph Render(char32_t c, int pixelSize);
   Glyph Place(int width, int height, const unsigned char* alpha, int pitch);
+  void Allocate();
   void Clear();
+
+  static constexpr int kFirstSide = 1024;
+  static constexpr int kLargestSide = 2048;
 
   engine::Log& log_;
   std::unique_ptr<GlyphSource> source_;
   GLuint texture_ = 0;
-  int side_ = 2048;
+  int side_ = kFirstSide;
   int penX_ = 1, penY_ = 1, rowHeight_ = 0;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::function<void()> beforeClear_;

@@ -6,14 +6,16 @@
 
 namespace backends::gles {
 
-Texture MakeTexture(int width, int height, const unsigned char* rgba, bool smooth) {
+Texture MakeTexture(int width, int height, const unsigned char* pixels, bool smooth,
+                    GLenum format) {
   Texture t;
   t.width = width;
   t.height = height;
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const GLint internal = format == GL_RGBA ? GL_RGBA8 : static_cast<GLint>(format);
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
   const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -71,10 +73,26 @@ Texture TextureCache::Load(const std::string& name) {
                   "); drawn as a placeholder");
     return checker_;
   }
-  Texture t = MakeTexture(w, h, pixels, true);
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  // A picture in shades of grey alone (the black light's white glow fading out) keeps one
+  // brightness and its alpha per pixel: half the memory, sampled as the same colours.
+  bool grey = true;
+  for (std::size_t i = 0; i < count && grey; ++i)
+    grey = pixels[i * 4] == pixels[i * 4 + 1] && pixels[i * 4] == pixels[i * 4 + 2];
+  Texture t;
+  if (grey) {
+    std::vector<unsigned char> pairs(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+      pairs[i * 2] = pixels[i * 4];
+      pairs[i * 2 + 1] = pixels[i * 4 + 3];
+    }
+    t = MakeTexture(w, h, pairs.data(), true, GL_LUMINANCE_ALPHA);
+  } else {
+    t = MakeTexture(w, h, pixels, true);
+  }
   // Only the driver's copy stays: the decoded pixels go at once.
   stbi_image_free(pixels);
-  bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  bytes_ += count * (grey ? 2 : 4);
   return t;
 }
 

@@ -28,7 +28,8 @@ class TextureCache {
   const Texture& Get(const std::string& name);
   // A 1 x 1 white texture, for flat colours.
   const Texture& White() const { return white_; }
-  // What the pictures read so far hold, in bytes (four per pixel; the placeholder not counted).
+  // What the pictures read so far hold, in bytes (four per pixel, two for a grey picture; the
+  // placeholder not counted).
   std::size_t bytes() const { return bytes_; }
 
  private:
@@ -42,7 +43,9 @@ class TextureCache {
   std::size_t bytes_ = 0;
 };
 
-// Makes a texture of RGBA8 pixels, rows from the top.
-Texture MakeTexture(int width, int height, const unsigned char* rgba, bool smooth);
+// Makes a texture of pixels in `format` (GL_RGBA: four bytes a pixel; GL_LUMINANCE_ALPHA: a
+// brightness and an alpha), rows from the top.
+Texture MakeTexture(int width, int height, const unsigned char* pixels, bool smooth,
+                    GLenum format = GL_RGBA);
 
 }  // namespace backends::gles
