@@ -122,6 +122,7 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
     roomShapes += room_->shapesDrawn();
     roomVertices += room_->verticesDrawn();
   }
+  textures_->EndFrame();
   return FrameStats{roomCalls, quads_->drawCalls(), roomShapes, roomVertices};
 }
 

@@ -24,8 +24,8 @@ Texture MakeTexture(int width, int height, const unsigned char* pixels, bool smo
   return t;
 }
 
-TextureCache::TextureCache(std::filesystem::path folder, engine::Log& log)
-    : folder_(std::move(folder)), log_(log) {
+TextureCache::TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget)
+    : folder_(std::move(folder)), log_(log), budget_(budget) {
   const unsigned char white[4] = {255, 255, 255, 255};
   white_ = MakeTexture(1, 1, white, false);
   // Magenta and dark grey squares: no picture of the game looks like this.
@@ -48,16 +48,38 @@ TextureCache::TextureCache(std::filesystem::path folder, engine::Log& log)
 }
 
 TextureCache::~TextureCache() {
-  for (auto& [name, t] : textures_)
-    if (!t.placeholder) glDeleteTextures(1, &t.id);
+  for (auto& [name, entry] : textures_)
+    if (!entry.texture.placeholder) glDeleteTextures(1, &entry.texture.id);
   glDeleteTextures(1, &white_.id);
   glDeleteTextures(1, &checker_.id);
 }
 
 const Texture& TextureCache::Get(const std::string& name) {
   auto it = textures_.find(name);
-  if (it == textures_.end()) it = textures_.emplace(name, Load(name)).first;
-  return it->second;
+  if (it == textures_.end()) {
+    const std::size_t before = bytes_;
+    Entry entry;
+    entry.texture = Load(name);
+    entry.bytes = bytes_ - before;
+    it = textures_.emplace(name, entry).first;
+  }
+  it->second.lastFrame = frame_;
+  return it->second.texture;
+}
+
+void TextureCache::EndFrame() {
+  while (bytes_ > budget_) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+      if (it->second.bytes > 0 && it->second.lastFrame < frame_ &&
+          (oldest == textures_.end() || it->second.lastFrame < oldest->second.lastFrame))
+        oldest = it;
+    if (oldest == textures_.end()) break;  // all drawn in this frame
+    glDeleteTextures(1, &oldest->second.texture.id);
+    bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
+  }
+  ++frame_;
 }
 
 Texture TextureCache::Load(const std::string& name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -16,16 +18,26 @@ struct Texture {
   bool placeholder = false;
 };
 
-// Pictures by name, read from `<folder>/<name>.png` once and kept. A picture that is missing or
-// cannot be decoded is drawn as a checker board, so that the gap shows, and logged once.
+// Pictures by name, read from `<folder>/<name>.png` at first use and kept while they are drawn.
+// Past a budget, the pictures drawn longest ago (none drawn in the frame just ended) are let go
+// at the end of a frame and read again when next drawn, so the memory of pictures stays about
+// what the last screens showed however much of the game the player has seen. A picture that is
+// missing or cannot be decoded is drawn as a checker board, so that the gap shows, and logged
+// once.
 class TextureCache {
  public:
-  TextureCache(std::filesystem::path folder, engine::Log& log);
+  static constexpr std::size_t kDefaultBudget = 8u << 20;
+
+  TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget = kDefaultBudget);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
+  // The picture, valid until the frame ends.
   const Texture& Get(const std::string& name);
+  // Ends a frame: lets pictures go, those drawn longest ago first, while what the pictures hold
+  // is over the budget and some were not drawn in this frame.
+  void EndFrame();
   // A 1 x 1 white texture, for flat colours.
   const Texture& White() const { return white_; }
   // What the pictures read so far hold, in bytes (four per pixel, two for a grey picture; the
@@ -39,8 +51,15 @@ class TextureCache {
   engine::Log& log_;
   Texture white_;
   Texture checker_;
-  std::unordered_map<std::string, Texture> textures_;
+  struct Entry {
+    Texture texture;
+    std::size_t bytes = 0;
+    std::uint64_t lastFrame = 0;  // the frame it was last drawn in
+  };
+  std::unordered_map<std::string, Entry> textures_;
   std::size_t bytes_ = 0;
+  std::size_t budget_;
+  std::uint64_t frame_ = 0;
 };
 
 // Makes a texture of pixels in `format` (GL_RGBA: four bytes a pixel; GL_LUMINANCE_ALPHA: a
