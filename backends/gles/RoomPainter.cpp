@@ -171,13 +171,24 @@ RoomPainter::RoomPainter(TextureCache& textures)
     sprites_[shape] = std::make_unique<ShaderProgram>(
         kSpriteVertex, Defined(kSpriteFragment, "#define SHAPE " + std::to_string(shape)).c_str());
   {
-    const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    // Every shape fades to nothing by the circle the square's sides touch, so the sprite is the
+    // octagon round that circle, cut from the square: a sixth fewer pixels than the square, each
+    // of which only discarded.
+    constexpr float k = 0.41421356f;  // tan 22.5 degrees
+    const float octagon[8][2] = {{1, -k}, {1, k},   {k, 1},   {-k, 1},
+                                 {-1, k}, {-1, -k}, {-k, -1}, {k, -1}};
+    std::vector<float> corners;
+    for (int i = 1; i + 1 < 8; ++i)
+      for (const int v : {0, i, i + 1})
+        corners.insert(corners.end(), {octagon[v][0], octagon[v][1]});
+    spriteCornerCount_ = static_cast<GLsizei>(corners.size() / 2);
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteCorners_);
     glGenBuffers(1, &spriteInstances_);
     glBindVertexArray(spriteVao_);
     glBindBuffer(GL_ARRAY_BUFFER, spriteCorners_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)),
+                 corners.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, spriteInstances_);
@@ -395,7 +406,8 @@ void RoomPainter::DrawEmitter(const engine::RoomView& view,
                static_cast<GLsizeiptr>(spriteScratch_.size() * sizeof(SpriteInstance)),
                spriteScratch_.data(), GL_STREAM_DRAW);
   glBindVertexArray(spriteVao_);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(spriteScratch_.size()));
+  glDrawArraysInstanced(GL_TRIANGLES, 0, spriteCornerCount_,
+                        static_cast<GLsizei>(spriteScratch_.size()));
   ++drawCalls_;
 }
 

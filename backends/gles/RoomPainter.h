@@ -67,6 +67,7 @@ class RoomPainter {
   std::vector<Instance> scratch_;
   std::array<std::unique_ptr<ShaderProgram>, 3> sprites_;  // one program per particle shape
   GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;
+  GLsizei spriteCornerCount_ = 0;
   std::vector<SpriteInstance> spriteScratch_;
   int pointLights_ = 0;  // how many of the view's point lights the shader was given
   int drawCalls_ = 0;
