@@ -74,9 +74,10 @@ std::vector<Line> LayOut(GlyphAtlas& atlas, const std::u32string& text, int size
 
 }  // namespace
 
-GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log)
+GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log,
+                           std::size_t pictureBudget)
     : log_(log),
-      textures_(std::make_unique<TextureCache>(contentDir / "pictures", log)),
+      textures_(std::make_unique<TextureCache>(contentDir / "pictures", log, pictureBudget)),
       glyphs_(std::make_unique<GlyphAtlas>(contentDir / "fonts", log)),
       room_(std::make_unique<RoomPainter>(*textures_)),
       iris_(std::make_unique<IrisPainter>()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -35,7 +36,11 @@ struct FrameStats {
 // `log`. Needs a current context for its whole life.
 class GlesRenderer {
  public:
-  GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log);
+  static constexpr std::size_t kDefaultPictureBudget = 8u << 20;
+
+  // `pictureBudget`: what the pictures may hold before those drawn longest ago are let go.
+  GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log,
+               std::size_t pictureBudget = kDefaultPictureBudget);
   ~GlesRenderer();
   GlesRenderer(const GlesRenderer&) = delete;
   GlesRenderer& operator=(const GlesRenderer&) = delete;

@@ -26,9 +26,7 @@ struct Texture {
 // once.
 class TextureCache {
  public:
-  static constexpr std::size_t kDefaultBudget = 8u << 20;
-
-  TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget = kDefaultBudget);
+  TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;

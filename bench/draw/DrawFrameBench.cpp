@@ -58,7 +58,10 @@ struct Rig {
   Rig() : context(kWidth, kHeight) {
     if (context.ok()) {
       log.SetSink([](engine::LogLevel, std::string_view) {});
-      renderer = std::make_unique<backends::gles::GlesRenderer>(ESCAPE_CONTENT_DIR, log);
+      // One renderer draws several games in turn, each showing its own pictures: a budget that
+      // holds them all, so that no measured frame reads a picture again.
+      renderer =
+          std::make_unique<backends::gles::GlesRenderer>(ESCAPE_CONTENT_DIR, log, 256u << 20);
     }
   }
   OffscreenContext context;
@@ -241,14 +244,31 @@ double TimeFrame(const engine::World& world) {
       .count();
 }
 
-// Every view of the camera table, drawn in each of the mine's three lights: the camera placed at
-// the view over the game standing on screen 700 (the interface over it stays 700's), each view's
-// frame the median of three. Slowest first.
+// Every view of the camera table, drawn as the survey finds it: the camera placed at the view
+// over a game standing on a screen nearby, whose interface stays over it: the mine's views (7xx)
+// in each of the mine's three lights over the game standing on 700, the others over a new game
+// standing on 100. Each view's frame is the median of three. Slowest first.
 struct ScreenTime {
   double ms = 0.0;
   int screen = 0;
   MineLight light = MineLight::Lit;
 };
+
+bool InTheMine(int screen) {
+  return screen >= 700 && screen < 800;
+}
+// The game a view is drawn over, and the screen that game stands on.
+engine::World& WorldFor(int screen, MineLight light) {
+  return Played(InTheMine(screen) ? ToTheMine(light, false) : std::string(kNewGame))
+      .session->world();
+}
+int HomeOf(int screen) {
+  return InTheMine(screen) ? 700 : 100;
+}
+std::string ViewName(int screen, MineLight light) {
+  return std::to_string(screen) +
+         (InTheMine(screen) ? std::string(" ") + kMineLightNames[static_cast<int>(light)] : "");
+}
 
 std::vector<int> CameraViews(engine::World& world) {
   std::vector<int> views;
@@ -266,15 +286,16 @@ void PlaceAt(engine::World& world, int screen) {
 const std::vector<ScreenTime>& EveryScreen() {
   static std::vector<ScreenTime> times;
   if (!times.empty()) return times;
-  for (const MineLight light : {MineLight::Lit, MineLight::Dark, MineLight::Glowing}) {
-    engine::World& world = Played(ToTheMine(light, false)).session->world();
-    for (const int screen : CameraViews(world)) {
+  for (const int screen : CameraViews(WorldFor(100, MineLight::Lit))) {
+    for (const MineLight light : {MineLight::Lit, MineLight::Dark, MineLight::Glowing}) {
+      if (light != MineLight::Lit && !InTheMine(screen)) break;
+      engine::World& world = WorldFor(screen, light);
       PlaceAt(world, screen);
       TimeFrame(world);  // the first frame of a view uploads what it shows first
       times.push_back(
           {Median({TimeFrame(world), TimeFrame(world), TimeFrame(world)}), screen, light});
+      PlaceAt(world, HomeOf(screen));
     }
-    PlaceAt(world, 700);
   }
   std::sort(times.begin(), times.end(),
             [](const ScreenTime& a, const ScreenTime& b) { return a.ms > b.ms; });
@@ -291,8 +312,8 @@ void BM_EveryScreen(benchmark::State& state) {
   const auto& times = EveryScreen();
   std::cout << "the slowest views (ms, screen, the mine's light):";
   for (std::size_t i = 0; i < std::min<std::size_t>(10, times.size()); ++i)
-    std::cout << "  " << std::fixed << std::setprecision(1) << times[i].ms << " " << times[i].screen
-              << " " << kMineLightNames[static_cast<int>(times[i].light)];
+    std::cout << "  " << std::fixed << std::setprecision(1) << times[i].ms << " "
+              << ViewName(times[i].screen, times[i].light);
   std::cout << "\n";
   state.counters["views"] = static_cast<double>(times.size());
   state.counters["slowest_ms"] = times.front().ms;
@@ -313,18 +334,18 @@ void BM_BusiestBesideFill(benchmark::State& state) {
   const ScreenTime busiest = EveryScreen().front();
   engine::World& title = Played(kTitle).session->world();
   engine::World& play = Played(kNewGame).session->world();
-  engine::World& mine = Played(ToTheMine(busiest.light, false)).session->world();
-  PlaceAt(mine, busiest.screen);
+  engine::World& busiestWorld = WorldFor(busiest.screen, busiest.light);
+  PlaceAt(busiestWorld, busiest.screen);
   std::vector<double> fillMs, titleMs, playMs, busiestMs;
   for (auto _ : state) {
     for (int round = 0; round < 15; ++round) {
       fillMs.push_back(TimeFrame(fill.world));
       titleMs.push_back(TimeFrame(title));
       playMs.push_back(TimeFrame(play));
-      busiestMs.push_back(TimeFrame(mine));
+      busiestMs.push_back(TimeFrame(busiestWorld));
     }
   }
-  PlaceAt(mine, 700);
+  PlaceAt(busiestWorld, HomeOf(busiest.screen));
   const double f = Median(fillMs), t = Median(titleMs), p = Median(playMs), b = Median(busiestMs);
   state.counters["fill_ms"] = f;
   state.counters["title_ms"] = t;
@@ -332,8 +353,7 @@ void BM_BusiestBesideFill(benchmark::State& state) {
   state.counters["busiest_ms"] = b;
   state.counters["busiest_screen"] = busiest.screen;
   state.counters["busiest_over_fill"] = std::max({t, p, b}) / f;
-  state.SetLabel(std::string("busiest view: ") + std::to_string(busiest.screen) + ", the mine " +
-                 kMineLightNames[static_cast<int>(busiest.light)]);
+  state.SetLabel("busiest view: " + ViewName(busiest.screen, busiest.light));
 }
 
 // A screen of the mine in one of its lights, as the player reaches it.
@@ -341,12 +361,13 @@ void BM_Mine(benchmark::State& state, MineLight light, bool atTheLamp) {
   DrawFrames(state, Played(ToTheMine(light, atTheLamp)).session->world());
 }
 
-// One view of the camera table as the survey draws it, in one of the mine's lights.
+// One view of the camera table as the survey draws it (in one of the mine's lights for the
+// mine's views).
 void BM_View(benchmark::State& state, int screen, MineLight light) {
-  engine::World& world = Played(ToTheMine(light, false)).session->world();
+  engine::World& world = WorldFor(screen, light);
   PlaceAt(world, screen);
   DrawFrames(state, world);
-  PlaceAt(world, 700);
+  PlaceAt(world, HomeOf(screen));
 }
 
 // Screen 100 played and drawn frame after frame (a game frame, then its drawing, finished):

@@ -18,7 +18,7 @@ TEST(TextureCache, PastItsBudgetLetsGoThePicturesDrawnLongestAgoAndReadsThemAgai
   const std::string folder = ESCAPE_TEST_FIXTURES "/desktop/pictures";
   // What each picture holds, read alone.
   const auto size = [&](const char* name) {
-    TextureCache alone(folder, log);
+    TextureCache alone(folder, log, 1u << 20);
     alone.Get(name);
     return alone.bytes();
   };
