@@ -1,7 +1,8 @@
 // Draws frames at 1080 x 1920 (or ESCAPE_DRAW_SIZE=WxH) on whatever OpenGL ES 3.0 the machine has
-// (here Mesa's software renderer), each finished with glFinish: the busiest screens of the game
-// beside a frame that only clears and fills the screen once with one lit shape, measured in the
-// same run so that their ratio holds on any machine.
+// (here Mesa's software renderer), each finished with glFinish: the title, the shop, the mine lit,
+// dark and glowing, every view of the camera table to find the busiest, and that busiest beside a
+// frame that only clears and fills the screen once with one lit shape, measured in the same run
+// so that their ratio holds on any machine.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
