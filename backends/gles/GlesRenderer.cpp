@@ -136,8 +136,8 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
   for (const engine::UiDrawItem& item : engine::BuildUiDrawList(world)) {
     const engine::Canvas& canvas = *item.canvas;
     if (std::abs(glm::determinant(item.frame.linear)) < 1e-6f) continue;  // scaled flat
-    // Wholly clear: the fades and the flash while they rest, the invisible tap areas. Each would
-    // blend a layer over the frame that changes nothing, two of them over the whole screen.
+    // Wholly clear (the fades and the flash at rest, the invisible tap areas): nothing to draw,
+    // and no picture to read for it.
     if (auto* graphic = dynamic_cast<const engine::Image*>(item.graphic);
         graphic && graphic->m_Color.a <= 0.0f)
       continue;
@@ -162,6 +162,7 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
       if (local.x <= 0.0f || local.y <= 0.0f) continue;
       const Texture& t =
           image->m_Sprite.empty() ? textures_->White() : textures_->Get(image->m_Sprite);
+      const GLuint texture = image->m_Sprite.empty() ? 0 : t.id;  // 0: a flat colour
       glm::vec2 uvMax(1.0f);
       // A placeholder repeats its squares at a fixed size rather than stretching them.
       if (t.placeholder)
@@ -169,7 +170,7 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
             glm::vec2(glm::length(corners[1] - corners[0]), glm::length(corners[3] - corners[0])) /
             16.0f;
       quads_->Add(
-          t.id, false, corners,
+          texture, false, corners,
           {glm::vec2(0.0f, 0.0f), glm::vec2(uvMax.x, 0.0f), uvMax, glm::vec2(0.0f, uvMax.y)},
           image->m_Color);
     } else if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
@@ -192,9 +193,8 @@ void GlesRenderer::DrawOverlay(const Overlay& overlay, int width, int height) {
   const std::array<glm::vec2, 4> whole{glm::vec2(0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(1.0f),
                                        glm::vec2(0.0f, 1.0f)};
   for (const OverlayRect& r : overlay.rects)
-    quads_->Add(textures_->White().id, false,
-                {r.min, glm::vec2(r.max.x, r.min.y), r.max, glm::vec2(r.min.x, r.max.y)}, whole,
-                r.color);
+    quads_->Add(0, false, {r.min, glm::vec2(r.max.x, r.min.y), r.max, glm::vec2(r.min.x, r.max.y)},
+                whole, r.color);
   for (const OverlayText& t : overlay.texts) {
     const int size = std::max(1, t.pixelSize);
     const std::u32string chars = engine::DecodeUtf8(t.text);

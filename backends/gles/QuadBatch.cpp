@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace backends::gles {
 
@@ -24,25 +25,38 @@ void main() {
 }
 )";
 
+// One program per kind of quad, so that a pixel does only its own kind's work: a flat colour
+// reads no picture, a picture multiplies its colour, the glyph atlas gives coverage.
 const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_Uv;
 in vec4 v_Color;
 uniform sampler2D u_Texture;
-uniform bool u_AlphaOnly;
 out vec4 o_Color;
 void main() {
-  vec4 t = texture(u_Texture, v_Uv);
-  o_Color = u_AlphaOnly ? vec4(v_Color.rgb, v_Color.a * t.r) : v_Color * t;
+#if defined(COVERAGE)
+  o_Color = vec4(v_Color.rgb, v_Color.a * texture(u_Texture, v_Uv).r);
+#elif defined(PICTURE)
+  o_Color = v_Color * texture(u_Texture, v_Uv);
+#else
+  o_Color = v_Color;
+#endif
 }
 )";
 
+// The source with a line of definitions after its first (the #version line).
+std::string Defined(const char* source, const char* definitions) {
+  const std::string text = source;
+  const std::size_t end = text.find('\n') + 1;
+  return text.substr(0, end) + definitions + "\n" + text.substr(end);
+}
+
 }  // namespace
 
-QuadBatch::QuadBatch() : program_(kVertex, kFragment) {
-  screen_ = program_.Uniform("u_Screen");
-  alphaOnly_ = program_.Uniform("u_AlphaOnly");
-  sampler_ = program_.Uniform("u_Texture");
+QuadBatch::QuadBatch()
+    : plain_(kVertex, kFragment),
+      picture_(kVertex, Defined(kFragment, "#define PICTURE").c_str()),
+      coverage_(kVertex, Defined(kFragment, "#define COVERAGE").c_str()) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -116,12 +130,14 @@ void QuadBatch::SetClip(bool clip, glm::ivec2 min, glm::ivec2 max) {
 
 void QuadBatch::Flush() {
   if (vertices_.empty()) return;
-  program_.Use();
-  glUniform2f(screen_, size_.x, size_.y);
-  glUniform1i(alphaOnly_, alphaTexture_ ? 1 : 0);
-  glUniform1i(sampler_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  const ShaderProgram& program = texture_ == 0 ? plain_ : alphaTexture_ ? coverage_ : picture_;
+  program.Use();
+  glUniform2f(program.Uniform("u_Screen"), size_.x, size_.y);
+  if (texture_ != 0) {
+    glUniform1i(program.Uniform("u_Texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

@@ -23,7 +23,7 @@ class QuadBatch {
 
   void Begin(int width, int height);
   // A quad by its corners in order round it (top left, top right, bottom right, bottom left as
-  // unturned), each with its texture coordinate.
+  // unturned), each with its texture coordinate; texture 0 is a flat colour.
   void Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
            const std::array<glm::vec2, 4>& uvs, const engine::Color& color);
   // Draws only inside the pixel rectangle from `min` to `max`, or everywhere when `clip` is
@@ -38,8 +38,7 @@ class QuadBatch {
     glm::vec2 uv;
     glm::vec4 color;
   };
-  ShaderProgram program_;
-  GLint screen_ = -1, alphaOnly_ = -1, sampler_ = -1;
+  ShaderProgram plain_, picture_, coverage_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   std::vector<Vertex> vertices_;
   GLuint texture_ = 0;
