@@ -110,7 +110,8 @@ OptionsOutcome ParsePlayerOptions(int argc, const char* const* argv,
   app.add_flag("--trace", trace, "Print every delivered message");
   app.add_flag("--trace-all", traceAll, "Print every message, the dropped ones too");
   app.add_flag("--debug", options.debug,
-               "Switch the developer mode on: the menu's developer buttons and the stage command");
+               "Switch the developer mode on: the menu's developer buttons and the stage and hint "
+               "commands");
   app.add_flag("--check-content", options.checkContent,
                "Check the content, print every fault, and play nothing");
   std::string walk;

@@ -94,6 +94,7 @@ class LineParser {
         {"print", &LineParser::Print},   {"restart", &LineParser::Restart},
         {"expect", &LineParser::Expect}, {"drag", &LineParser::Drag},
         {"stage", &LineParser::Stage},   {"ads", &LineParser::Ads},
+        {"hint", &LineParser::Hint},
     };
     for (const auto& [command, handler] : commands) {
       if (name != command) continue;
@@ -219,6 +220,17 @@ class LineParser {
       return std::nullopt;
     }
     return StageCommand{*stage};
+  }
+
+  std::optional<CommandAction> Hint(std::string& error) {
+    if (!Arity(2, 2, "hint N", error)) return std::nullopt;
+    const auto hint = ParseInt(at(1));
+    if (!hint || *hint < 0 || *hint >= game::Const::kHintCount) {
+      error = "the hint must be a whole number from 0 to " +
+              std::to_string(game::Const::kHintCount - 1) + ", found " + Quoted(at(1));
+      return std::nullopt;
+    }
+    return HintCommand{*hint};
   }
 
   std::optional<CommandAction> Print(std::string& error) {

@@ -111,6 +111,11 @@ struct DragCommand {
 struct StageCommand {
   int stage = 0;
 };
+// "hint N": the hint board opened on hint N, whatever it would choose, as a developer looks at a
+// hint's pages from any state.
+struct HintCommand {
+  int hint = 0;
+};
 struct ExpectFlagCommand {
   std::string flag;  // one of RecordFlagNames
   bool on = false;
@@ -132,7 +137,7 @@ using CommandAction =
                  PrintRecordCommand, ExpectRecordCommand, PrintGimmicksCommand, PrintItemsCommand,
                  ExpectCellCommand, ExpectSelectedCommand, ExpectBoardCommand, TapCellCommand,
                  ExpectGimmickCommand, ExpectRotationCommand, PrintAudioCommand,
-                 ExpectPlayingCommand, ExpectLevelCommand, DragCommand, StageCommand,
+                 ExpectPlayingCommand, ExpectLevelCommand, DragCommand, StageCommand, HintCommand,
                  PrintAdsCommand, PrintAnalyticsCommand, AdsCloseCommand>;
 
 struct ScriptCommand {

@@ -23,6 +23,7 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Tags.h"
+#include "game/hints/HintBoard.h"
 #include "game/ui/UIMessages.h"
 
 namespace headless {
@@ -355,6 +356,23 @@ std::optional<std::string> ScriptRunner::Do(const StageCommand& command) {
       boards.front()->FindChild("SkipButton" + std::to_string(command.stage));
   if (!button) return "the stage skip board has no button " + std::to_string(command.stage);
   return TapObject(*button);
+}
+
+std::optional<std::string> ScriptRunner::Do(const HintCommand& command) {
+  engine::World& world = session_.world();
+  const std::string number = std::to_string(command.hint);
+  if (!session_.state().onDebugMode) return std::string("the hint command needs --debug");
+  if (!world.content().HasTemplate("Hint/Hint" + number))
+    return "hint " + number + " has no template Hint/Hint" + number;
+  if (world.FindWithTag(game::tags::HintBoard) || world.FindWithTag(game::tags::AnswerBoard))
+    return std::string("a hint or answer board is open already");
+  // The board's own opening path, as the hint button takes it, with the number it chooses set.
+  game::HintBoard::OverrideNextHint(command.hint);
+  world.SendToTag(game::tags::UIController.name, game::msgs::DispHintBoard.name);
+  session_.RunFrames(1);
+  if (world.FindWithTag(game::tags::HintBoard)) return std::nullopt;
+  game::HintBoard::OverrideNextHint(-1);
+  return std::string("the hint board did not open");
 }
 
 std::optional<std::string> ScriptRunner::Do(const PrintAdsCommand&) {

@@ -63,6 +63,7 @@ class ScriptRunner {
   std::optional<std::string> Do(const ExpectLevelCommand& command);
   std::optional<std::string> Do(const DragCommand& command);
   std::optional<std::string> Do(const StageCommand& command);
+  std::optional<std::string> Do(const HintCommand& command);
   std::optional<std::string> Do(const PrintAdsCommand& command);
   std::optional<std::string> Do(const PrintAnalyticsCommand& command);
   std::optional<std::string> Do(const AdsCloseCommand& command);

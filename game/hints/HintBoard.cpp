@@ -109,7 +109,7 @@ void HintBoard::Start() {
   m_CameraRotate = camera_.euler;
   m_CameraFOV = camera_.fieldOfView;
 
-  m_HintNo = ChooseHint(m_HintJunbanNo, gs.nowScreenNo, gs);
+  m_HintNo = developerHint_ >= 0 ? developerHint_ : ChooseHint(m_HintJunbanNo, gs.nowScreenNo, gs);
   gs.hintNo = m_HintNo;
   engine::GameObject* hint =
       world().Instantiate("Hint/Hint" + std::to_string(m_HintNo), &gameObject());
@@ -126,6 +126,7 @@ void HintBoard::Start() {
 void HintBoard::CloseProc() {
   if (closed_) return;
   closed_ = true;
+  developerHint_ = -1;
   if (m_HintObj) SendTo(m_HintObj.get(), msgs::SetRestoreObject);
   SendToTag(tags::UIController, msgs::UnDispHintUI);
   SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);

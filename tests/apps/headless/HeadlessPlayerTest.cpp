@@ -189,5 +189,42 @@ TEST(HeadlessPlayer, AnalyticsGoToTheFileAndAdsCloseNeedsAnAdvertisement) {
             "{\"event\":\"hint_watch_hukusu\",\"values\":{\"hint_no\":1}}\n");
 }
 
+// The developer's `hint N` opens the board on hint N in any state, by the board's own path: its
+// pages and its answer work as usual, and the board chooses as before once it has closed.
+TEST(HeadlessPlayer, HintCommandOpensTheBoardOnTheHintAsked) {
+  const std::string hints = ESCAPE_TEST_FIXTURES "/hints";
+  const std::string start = "wait 4.1\ntap //StartButton\nwait 2\n";
+  const struct {
+    bool debug;
+    std::string script;
+    std::string failure;  // empty: the script runs through
+  } cases[] = {
+      // Hint 1 is the one the board would choose; hint 2 offers its answer on its one page.
+      {true,
+       start + "hint 2\nwait 0.25\nexpect board HintBoard shown\nexpect record hintNo 2\n"
+               "expect shown //Hint2\ntap //HintAnswerButton\nwait 0.15\n"
+               "expect board AnswerBoard shown\nexpect shown //Answer2\n",
+       ""},
+      {true,
+       start + "hint 3\nwait 0.25\nexpect record hintNo 3\ntap //HintCloseButton\nwait 0.15\n"
+               "tap //HintButton\nwait 0.25\nexpect record hintNo 1\nexpect shown //Hint1\n",
+       ""},
+      {true, start + "hint 5\n", "hint 5: hint 5 has no template Hint/Hint5"},
+      {true, start + "hint 2\nhint 3\n", "hint 3: a hint or answer board is open already"},
+      {false, start + "hint 2\n", "hint 2: the hint command needs --debug"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--content", hints, "--ads", "off"};
+    if (c.debug) args.push_back("--debug");
+    const Outcome o = RunPlayer(args, c.script);
+    if (c.failure.empty()) {
+      EXPECT_EQ(o.exitCode, 0) << c.script << o.err;
+    } else {
+      EXPECT_EQ(o.exitCode, kExitFailed) << c.script;
+      EXPECT_NE(o.err.find(c.failure), std::string::npos) << c.script << o.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace headless
