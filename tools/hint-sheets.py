@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Contact sheets of every hint and answer page, as the player sees them in the window.
 
 For each stage of the room the sweep starts a game in that stage's state (the developer's stage
