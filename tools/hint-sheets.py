@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Contact sheets of every hint and answer page, as the player sees them in the window.
 
-For each stage of the room the sweep starts a game in that stage's state (the developer's stage
+For each stage of the room the sweep starts a game in the state the stage starts from (the developer's stage
 skip), opens the hint board on every hint of the stage's events with the `hint N` command, turns
 its pages, opens its answer where it has one and turns those too, taking a screenshot of every
 page. The pictures go onto contact sheets of 4 x 2 pages, each labelled with the hint or answer,
@@ -29,6 +29,9 @@ TEMPLATES = ROOT / "content" / "templates"
 FPS = 60
 PAGE_SECONDS = 1.2  # the page is on screen this long; the picture is taken 0.9 s in
 SHOT_OFFSET = 0.9
+# Hints whose pages depend on the state: the pages the sweep's state shows. Hint 28 shows pages 1
+# to 4 while the big diamond is in the safe, and page 5 alone while it is out and not put back.
+SHOWN_PAGES = {28: (0, 4)}
 TITLE = [
     ("wait", 4.0),
     ("tap", "UICanvas/TitleUI/TitleButtons/StartButton"),
@@ -53,7 +56,8 @@ def pages_of(template):
 
 
 def hint_plan(only):
-    """(stage, hint) pairs: each hint opened in the state of the stage that raises its event."""
+    """{stage: hints}: each hint opened in the state before the stage that raises its event (the
+    stage skip's button N leaves stage N done; 0 is a new game)."""
     stage_of = {}
     for stage, events in stage_events().items():
         for e in events:
@@ -64,7 +68,7 @@ def hint_plan(only):
     plan = {}
     for h in hints:
         # Hint 0 is shown once the order list has run out: at the last stage.
-        stage = stage_of.get(h, max(stage_of.values()) if h == 0 else 1)
+        stage = stage_of[h] - 1 if h in stage_of else (max(stage_of.values()) if h == 0 else 0)
         plan.setdefault(stage, []).append(h)
     return plan
 
@@ -95,18 +99,19 @@ def build_script(stage, hints, shots_dir):
     s = Script()
     for c, a in TITLE:
         s.add(c, a)
-    if stage > 1:
+    if stage > 0:
         s.add("stage", stage)
         s.add("tap", "UICanvas/TitleUI/TitleButtons/LoadButton")
         s.add("wait", 2.0)
     for h in hints:
         pages, screens = pages_of(TEMPLATES / "Hint" / f"Hint{h}.json")
+        first, last = SHOWN_PAGES.get(h, (0, len(pages)))
         s.add("hint", h)
-        for i, _ in enumerate(pages):
+        for i in range(first, last):
             screen = screens[i] if i < len(screens) else "?"
             s.page(shots_dir / f"hint{h:02d}-p{i + 1}.png",
                    f"Hint {h} p{i + 1}/{len(pages)} screen {screen}")
-            if i + 1 < len(pages):
+            if i + 1 < last:
                 s.add("tap", "//HintRightButton")
         answer = TEMPLATES / "Answer" / f"Answer{h}.json"
         if answer.exists():
