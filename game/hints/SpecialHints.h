@@ -76,6 +76,17 @@ class Hint49 : public HintBase {
   void RestoreObject() override;
 };
 
+// Every page over the lifted carpet (what is painted under it), whether the player has turned
+// the carpet back or it lies flat again after a relaunch; on closing the carpet is as it was.
+class HintOverCarpet : public HintBase {
+ public:
+  static void Describe(engine::TypeBuilder<HintOverCarpet>& b) { DescribeHint(b); }
+
+ protected:
+  void BackUpObjectState() override;
+  void RestoreObject() override;
+};
+
 // The pendant turned about over the lifted carpet.
 class Hint50 : public HintBase {
  public:

@@ -142,6 +142,17 @@ void Hint49::RestoreObject() {
                                                  : staging::CloseStatusJyutanForHelp);
 }
 
+void HintOverCarpet::BackUpObjectState() {
+  HintBase::BackUpObjectState();
+  SendToTag(staging::Jyutan, staging::OpenStatusJyutanForHelp);
+}
+
+void HintOverCarpet::RestoreObject() {
+  HintBase::RestoreObject();
+  SendToTag(staging::Jyutan, CarpetOpen(world()) ? staging::OpenStatusJyutanForHelp
+                                                 : staging::CloseStatusJyutanForHelp);
+}
+
 void Hint50::BackUpObjectState() {
   HintBase::BackUpObjectState();
   StagePendantOverCarpet(*this, m_PendantoObj, m_PendantoRotateBK);

@@ -33,6 +33,7 @@ void RegisterHintComponents(engine::ComponentRegistry& r) {
   r.Register<Hint29>("Hint29");
   r.Register<Hint48>("Hint48");
   r.Register<Hint49>("Hint49");
+  r.Register<HintOverCarpet>("HintOverCarpet");
   r.Register<Hint50>("Hint50");
   r.Register<Hint59>("Hint59");
   r.Register<Hint60>("Hint60");

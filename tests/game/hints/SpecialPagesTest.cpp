@@ -221,6 +221,29 @@ TEST_F(AnswerPlay, TheSparklesAndTheCarpetComeBackFromTheirOwnersFlags) {
   EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "CloseStatusJyutanForHelp"), 0);
 }
 
+// Opened on a hint the board would not choose (the developer's override), as the tracks' hint is
+// when the carpet lies flat again after a relaunch: every page lifts it, and closing puts back
+// the carpet the player left.
+TEST_F(AnswerPlay, TheCarpetIsLiftedOnEveryPageAndPutBackAsItWas) {
+  for (const int open : {0, 1}) {
+    SCOPED_TRACE(open);
+    Flags("Jyutan").flags["onOpenJyutan"] = open;
+    game.ClearMessages();
+    HintBoard::OverrideNextHint(56);
+    OpenHint();
+    EXPECT_NO_THROW(Page<HintOverCarpet>());
+    EXPECT_EQ(State().hintNo, 56);
+    EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "OpenStatusJyutanForHelp"), 1);
+    TapPageButton("HintRightButton");
+    EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "CloseStatusJyutanForHelp"), 0);
+    TapPageButton("HintCloseButton");
+    EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "OpenStatusJyutanForHelp"), 1 + open);
+    EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "CloseStatusJyutanForHelp"), 1 - open);
+    // The override went with the board: the next opening chooses again.
+    EXPECT_EQ(HintBoard::OverriddenHint(), -1);
+  }
+}
+
 TEST_F(AnswerPlay, TheLampFlamesFollowTheMinesLight) {
   for (int light : {Const::Kozan::AKARUI, Const::Kozan::KURAI}) {
     Flags("KozanController").flags["m_LightStatus"] = light;
