@@ -1,6 +1,7 @@
 #include "game/hints/HintBoard.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -109,7 +110,10 @@ void HintBoard::Start() {
   m_CameraRotate = camera_.euler;
   m_CameraFOV = camera_.fieldOfView;
 
-  m_HintNo = developerHint_ >= 0 ? developerHint_ : ChooseHint(m_HintJunbanNo, gs.nowScreenNo, gs);
+  // The developer's override serves this board only: taken here, so that a board lost without
+  // closing (a relaunch) leaves none behind for the player's next one.
+  const int asked = std::exchange(developerHint_, -1);
+  m_HintNo = asked >= 0 ? asked : ChooseHint(m_HintJunbanNo, gs.nowScreenNo, gs);
   gs.hintNo = m_HintNo;
   engine::GameObject* hint =
       world().Instantiate("Hint/Hint" + std::to_string(m_HintNo), &gameObject());
@@ -126,7 +130,6 @@ void HintBoard::Start() {
 void HintBoard::CloseProc() {
   if (closed_) return;
   closed_ = true;
-  developerHint_ = -1;
   if (m_HintObj) SendTo(m_HintObj.get(), msgs::SetRestoreObject);
   SendToTag(tags::UIController, msgs::UnDispHintUI);
   SendToTag(tags::ItemController, msgs::SetActiveItemSlot, true);

@@ -54,8 +54,8 @@ class HintBoard : public engine::Component {
   static int ChooseHint(const std::vector<int>& order, int screen, const struct GameState& gs);
 
   // Developer mode: the next board to open shows hint `no` instead of the one it would choose,
-  // so that any page can be looked at from any state. Dropped when that board closes (or fails
-  // to open); -1 clears it.
+  // so that any page can be looked at from any state. That board takes it (a board whose
+  // template is missing too); -1 clears it.
   static void OverrideNextHint(int no) { developerHint_ = no; }
   static int OverriddenHint() { return developerHint_; }
 

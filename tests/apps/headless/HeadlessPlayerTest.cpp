@@ -209,6 +209,11 @@ TEST(HeadlessPlayer, HintCommandOpensTheBoardOnTheHintAsked) {
        start + "hint 3\nwait 0.25\nexpect record hintNo 3\ntap //HintCloseButton\nwait 0.15\n"
                "tap //HintButton\nwait 0.25\nexpect record hintNo 1\nexpect shown //Hint1\n",
        ""},
+      // A board lost to a relaunch leaves no override behind for the player's next one.
+      {true,
+       start + "hint 3\nwait 0.25\nrestart\nwait 4.1\ntap //LoadButton\nwait 2\n"
+               "tap //HintButton\nwait 0.25\nexpect record hintNo 1\n",
+       ""},
       {true, start + "hint 5\n", "hint 5: hint 5 has no template Hint/Hint5"},
       {true, start + "hint 2\nhint 3\n", "hint 3: a hint or answer board is open already"},
       {false, start + "hint 2\n", "hint 2: the hint command needs --debug"},
