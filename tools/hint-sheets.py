@@ -27,8 +27,10 @@ from PIL import Image, ImageDraw, ImageFont
 ROOT = Path(__file__).resolve().parent.parent
 TEMPLATES = ROOT / "content" / "templates"
 FPS = 60
-PAGE_SECONDS = 1.2  # the page is on screen this long; the picture is taken 0.9 s in
-SHOT_OFFSET = 0.9
+# The page is on screen this long; the picture is taken 1.3 s in, once a staged object (the
+# carpet turning back, about 0.9 s) has settled.
+PAGE_SECONDS = 1.6
+SHOT_OFFSET = 1.3
 # Hints whose pages depend on the state: the pages the sweep's state shows. Hint 28 shows pages 1
 # to 4 while the big diamond is in the safe, and page 5 alone while it is out and not put back.
 SHOWN_PAGES = {28: (0, 4)}
