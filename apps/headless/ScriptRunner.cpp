@@ -367,11 +367,11 @@ std::optional<std::string> ScriptRunner::Do(const HintCommand& command) {
   if (world.FindWithTag(game::tags::HintBoard) || world.FindWithTag(game::tags::AnswerBoard))
     return std::string("a hint or answer board is open already");
   // The board's own opening path, as the hint button takes it, with the number it chooses set.
-  game::HintBoard::OverrideNextHint(command.hint);
+  session_.state().developerHintNo = command.hint;
   world.SendToTag(game::tags::UIController.name, game::msgs::DispHintBoard.name);
   session_.RunFrames(1);
   if (world.FindWithTag(game::tags::HintBoard)) return std::nullopt;
-  game::HintBoard::OverrideNextHint(-1);
+  session_.state().developerHintNo = -1;
   return std::string("the hint board did not open");
 }
 

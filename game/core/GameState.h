@@ -99,6 +99,9 @@ struct GameState {
   int beforeScreenNo = 0;
   int moveScreenButton = Const::MoveScreenButton::NONE;
   bool onDebugMode = false;
+  // Developer mode: the hint the next hint board shows instead of the one it would choose, or -1.
+  // The board that opens takes it; never saved, so a board lost to a relaunch leaves none behind.
+  int developerHintNo = -1;
   bool m_OnDispButtonArea = false;
 
   // Current positions of the wheels, switches and pieces of each kind of gimmick unit. They are
@@ -225,6 +228,7 @@ constexpr void GameState::VisitFields(Visitor&& visit) {
   visit(RecordField{"beforeScreenNo", Run}, &G::beforeScreenNo);
   visit(RecordField{"moveScreenButton", Run}, &G::moveScreenButton);
   visit(RecordField{"onDebugMode", Run}, &G::onDebugMode);
+  visit(RecordField{"developerHintNo", Run}, &G::developerHintNo);
   visit(RecordField{"m_OnDispButtonArea", Run}, &G::m_OnDispButtonArea);
   visit(RecordField{"shikakeDial3Pass", Gimmick}, &G::shikakeDial3Pass);
   visit(RecordField{"shikakeDial4Pass", Gimmick}, &G::shikakeDial4Pass);

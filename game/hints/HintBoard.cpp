@@ -110,9 +110,8 @@ void HintBoard::Start() {
   m_CameraRotate = camera_.euler;
   m_CameraFOV = camera_.fieldOfView;
 
-  // The developer's override serves this board only: taken here, so that a board lost without
-  // closing (a relaunch) leaves none behind for the player's next one.
-  const int asked = std::exchange(developerHint_, -1);
+  // The developer's choice (the script command "hint N") serves this board only: taken here.
+  const int asked = std::exchange(gs.developerHintNo, -1);
   m_HintNo = asked >= 0 ? asked : ChooseHint(m_HintJunbanNo, gs.nowScreenNo, gs);
   gs.hintNo = m_HintNo;
   engine::GameObject* hint =

@@ -53,15 +53,7 @@ class HintBoard : public engine::Component {
   // The hint for the current record: the order list, then the rules of the screen shown.
   static int ChooseHint(const std::vector<int>& order, int screen, const struct GameState& gs);
 
-  // Developer mode: the next board to open shows hint `no` instead of the one it would choose,
-  // so that any page can be looked at from any state. That board takes it (a board whose
-  // template is missing too); -1 clears it.
-  static void OverrideNextHint(int no) { developerHint_ = no; }
-  static int OverriddenHint() { return developerHint_; }
-
  private:
-  static inline int developerHint_ = -1;
-
   CameraSnapshot camera_;
   bool lockBefore_ = false;
   bool closed_ = false;

@@ -79,6 +79,7 @@ TEST(Reports, RecordShowsEverySingleValueAndTheDialAnswer) {
             "beforeScreenNo 100\n"
             "moveScreenButton 2\n"
             "onDebugMode 0\n"
+            "developerHintNo -1\n"
             "m_OnDispButtonArea 1\n"
             "shikakeNekoDial 312213\n");
 }

@@ -229,7 +229,7 @@ TEST_F(AnswerPlay, TheCarpetIsLiftedOnEveryPageAndPutBackAsItWas) {
     SCOPED_TRACE(open);
     Flags("Jyutan").flags["onOpenJyutan"] = open;
     game.ClearMessages();
-    HintBoard::OverrideNextHint(56);
+    State().developerHintNo = 56;
     OpenHint();
     EXPECT_NO_THROW(Page<HintOverCarpet>());
     EXPECT_EQ(State().hintNo, 56);
@@ -240,7 +240,7 @@ TEST_F(AnswerPlay, TheCarpetIsLiftedOnEveryPageAndPutBackAsItWas) {
     EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "OpenStatusJyutanForHelp"), 1 + open);
     EXPECT_EQ(game.CountReaching(kRoom + "Jyutan", "CloseStatusJyutanForHelp"), 1 - open);
     // The override went with the board: the next opening chooses again.
-    EXPECT_EQ(HintBoard::OverriddenHint(), -1);
+    EXPECT_EQ(State().developerHintNo, -1);
   }
 }
 
