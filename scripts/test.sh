@@ -96,12 +96,16 @@ run_sanitized_suite() {
 }
 # The sanitised build is clang's, configured for the fuzzers too (-DESCAPE_FUZZ=ON: the engine
 # and the game carry the fuzzer's coverage counters), so that the fuzzers below link the objects
-# the sanitised tests were built from instead of compiling everything a third time. Clang at -O0
-# compiles the sanitised build in well under half of GCC's time; lld links the sanitised test
-# program in a fifth of the time the default linker takes.
+# the sanitised tests were built from instead of compiling everything a third time. The engine,
+# the game and the players are compiled at -O1, as the sanitizers' own guides advise: the room's
+# soak, screen walk, walkthroughs and the kill test run four to seven times faster under the
+# sanitizers than at -O0 (where on two cores the soak and the screen walk overran their five
+# minutes), for a fifth more compiling; the test sources themselves stay at -O0
+# (tests/CMakeLists.txt). lld links the sanitised test program in a fifth of the time the
+# default linker takes.
 step "sanitizer build (address, undefined; clang, with the fuzzers)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 CC=clang CXX=clang++ \
-  run_sanitized_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  run_sanitized_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   "-DCMAKE_EXE_LINKER_FLAGS=-no-pie -fuse-ld=lld" -DESCAPE_FUZZ=ON -DESCAPE_BENCH=OFF
 step "web build (WebAssembly: node and headless Chromium)"
 bash scripts/build-web.sh build-web
