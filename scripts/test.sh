@@ -52,10 +52,12 @@ if git rev-parse --git-dir >/dev/null 2>&1; then
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 fi
 
-# Both builds keep line tables only (-g1): enough for the sanitizers' reports and a backtrace,
-# and a quarter less compiling than full debug information in the optimised build.
+# The optimised build carries no debug information: GCC spends a sixth of its compiling on even
+# the line tables (-g1), and nothing in this run reads them (a failing case names its line
+# through gtest). Debug information does not change the code GCC generates, so the tests test
+# the same code. The sanitised build below keeps line tables for its reports.
 step "normal build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
 # A sanitised program takes a third of a second to start and to look for leaks at its exit, so
 # the test executable's cases (every one of them, as in the normal build) run here in a few whole
 # processes, one shard each, instead of one process per case; the other tests (scripts, traces,
