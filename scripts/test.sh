@@ -55,9 +55,11 @@ fi
 # The optimised build carries no debug information: GCC spends a sixth of its compiling on even
 # the line tables (-g1), and nothing in this run reads them (a failing case names its line
 # through gtest). Debug information does not change the code GCC generates, so the tests test
-# the same code. The sanitised build below keeps line tables for its reports.
+# the same code. The sanitised build below keeps line tables for its reports. lld links, as in
+# the sanitised build (the test program in a fifth of the time).
 step "normal build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
 # A sanitised program takes a third of a second to start and to look for leaks at its exit, so
 # the test executable's cases (every one of them, as in the normal build) run here in a few whole
 # processes, one shard each, instead of one process per case; the other tests (scripts, traces,
