@@ -52,11 +52,11 @@ if git rev-parse --git-dir >/dev/null 2>&1; then
   git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 fi
 
-# The optimised build carries no debug information: GCC spends a sixth of its compiling on even
-# the line tables (-g1), and nothing in this run reads them (a failing case names its line
-# through gtest). Debug information does not change the code GCC generates, so the tests test
-# the same code. The sanitised build below keeps line tables for its reports. lld links, as in
-# the sanitised build (the test program in a fifth of the time).
+# The optimised build carries no debug information: nothing in this run reads it (a failing
+# case names its line through gtest), and even line tables (-g1) cost a twentieth of the
+# compiling. Debug information does not change the code GCC generates, so the tests test the
+# same code. The sanitised build below keeps line tables for its reports. lld links, as in the
+# sanitised build (the test program in a fifth of the time).
 step "normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" \
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
