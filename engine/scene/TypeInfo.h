@@ -77,6 +77,47 @@ struct ArgReader<std::string> {
   static const std::string* Get(const Arg& a) { return a.AsString(); }
 };
 
+inline bool TakesAnything(const Arg&) {
+  return true;
+}
+
+// A handler taking no argument, built for the class that declares it (as MemberField below).
+template <class C>
+HandlerInvoker PlainHandler(void (C::*method)()) {
+  return [method](Component& c, const Arg&) {
+    (static_cast<C&>(c).*method)();
+    return true;
+  };
+}
+
+// A field of a component of class C, reached through `access` (C& -> V&).
+template <class C, class V, class Access>
+FieldInfo MakeField(const char* name, Access access) {
+  FieldInfo f;
+  f.name = name;
+  f.typeName = FieldCodec<V>::TypeName();
+  f.assign = [access](Component& c, const Data& d, std::string& error) {
+    V value{};
+    if (!FieldCodec<V>::Read(d, value, error)) return false;
+    access(static_cast<C&>(c)) = std::move(value);
+    return true;
+  };
+  if constexpr (RefWalker<V>::kHoldsRefs) {
+    f.visitRefs = [access](Component& c, const std::function<void(ObjectRef&)>& visit) {
+      RefWalker<V>::Visit(access(static_cast<C&>(c)), visit);
+    };
+  }
+  return f;
+}
+
+// A member field, built for the class that declares it rather than for each class deriving
+// from it: the code that reads and visits an inherited field is made once, not once per
+// component that inherits it.
+template <class C, class V>
+FieldInfo MemberField(const char* name, V C::*member) {
+  return MakeField<C, V>(name, [member](C& c) -> V& { return c.*member; });
+}
+
 }  // namespace detail
 
 // Fills a TypeInfo for the component class T; used inside T::Describe.
@@ -89,7 +130,8 @@ class TypeBuilder {
   template <class C, class V>
   TypeBuilder& Field(const char* name, V C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    return AddField<V>(name, [member](T& c) -> V& { return c.*member; });
+    info_.fields.push_back(detail::MemberField<C, V>(name, member));
+    return *this;
   }
 
   // An authored field kept inside a record member of the component, authored under its own
@@ -128,11 +170,8 @@ class TypeBuilder {
   TypeBuilder& Handler(const char* message, void (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>);
     const std::uint32_t id = Name(message).id();
-    info_.handlers[id] = [method](Component& c, const Arg&) {
-      (static_cast<T&>(c).*method)();
-      return true;
-    };
-    info_.argChecks[id] = [](const Arg&) { return true; };
+    info_.handlers[id] = detail::PlainHandler<C>(method);
+    info_.argChecks[id] = &detail::TakesAnything;
     return *this;
   }
 
@@ -189,21 +228,7 @@ class TypeBuilder {
   // `access` gives the field of a component of type T.
   template <class V, class Access>
   TypeBuilder& AddField(const char* name, Access access) {
-    FieldInfo f;
-    f.name = name;
-    f.typeName = FieldCodec<V>::TypeName();
-    f.assign = [access](Component& c, const Data& d, std::string& error) {
-      V value{};
-      if (!FieldCodec<V>::Read(d, value, error)) return false;
-      access(static_cast<T&>(c)) = std::move(value);
-      return true;
-    };
-    if constexpr (RefWalker<V>::kHoldsRefs) {
-      f.visitRefs = [access](Component& c, const std::function<void(ObjectRef&)>& visit) {
-        RefWalker<V>::Visit(access(static_cast<T&>(c)), visit);
-      };
-    }
-    info_.fields.push_back(std::move(f));
+    info_.fields.push_back(detail::MakeField<T, V>(name, access));
     return *this;
   }
 
