@@ -76,8 +76,10 @@ run_sanitized_suite() {
   # The drawing cases run on Mesa's software driver through EGL, which the driver's own
   # allocations, made in a library it unloads again, leave behind at exit where clang's leak
   # checker can no longer tell whose they are. They run in a shard of their own under both
-  # sanitizers with the leak check alone turned off; every other case keeps it.
-  local draw=RoomDrawTest.*
+  # sanitizers with the leak check alone turned off; every other case keeps it. These are the
+  # suites that open a GL context (tests/backends/gles: grep OffscreenContext); a new one joins
+  # the list.
+  local draw=RoomDrawTest.*:GlyphAtlas.*:TextureCache.*
   for ((i = 0; i < test_jobs; i++)); do
     (cd "$dir/tests" && GTEST_TOTAL_SHARDS=$test_jobs GTEST_SHARD_INDEX=$i \
       timeout 1800 ./escape_tests --gtest_brief=1 "--gtest_filter=-$draw" >"shard-$i.log" 2>&1) &
