@@ -23,7 +23,6 @@
 #include "game/core/Const.h"
 #include "game/core/GameState.h"
 #include "game/core/Tags.h"
-#include "game/hints/HintBoard.h"
 #include "game/ui/UIMessages.h"
 
 namespace headless {
