@@ -95,7 +95,9 @@ FrameStats GlesRenderer::Draw(const engine::World& world, int width, int height)
   glViewport(0, 0, width, height);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The stencil too, though nothing draws in it: a window's depth usually shares its pixels with
+  // a stencil, and clearing the depth alone would have every pixel's stencil read and kept.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   engine::RoomView view = engine::BuildRoomView(
       world, static_cast<float>(width) / static_cast<float>(height), static_cast<float>(height));
   for (const auto* items : {&view.opaque, &view.transparent})
@@ -169,6 +171,10 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
         uvMax =
             glm::vec2(glm::length(corners[1] - corners[0]), glm::length(corners[3] - corners[0])) /
             16.0f;
+      if (t.grid) {
+        quads_->AddGrid(corners, *t.grid, image->m_Color);
+        continue;
+      }
       quads_->Add(
           texture, false, corners,
           {glm::vec2(0.0f, 0.0f), glm::vec2(uvMax.x, 0.0f), uvMax, glm::vec2(0.0f, uvMax.y)},

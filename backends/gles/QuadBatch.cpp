@@ -112,6 +112,29 @@ void QuadBatch::Add(GLuint texture, bool alphaTexture, const std::array<glm::vec
   for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], c});
 }
 
+void QuadBatch::AddGrid(const std::array<glm::vec2, 4>& corners, const ColourGrid& grid,
+                        const engine::Color& color) {
+  if (color.a <= 0.0f || grid.columns < 1 || grid.rows < 1) return;
+  const glm::vec4 tint(color.r, color.g, color.b, color.a);
+  // A point of the quad at (u, v) across it, from its top left corner.
+  const auto at = [&](int i, int j) {
+    const float u = static_cast<float>(i) / static_cast<float>(grid.columns);
+    const float v = static_cast<float>(j) / static_cast<float>(grid.rows);
+    return glm::mix(glm::mix(corners[0], corners[1], u), glm::mix(corners[3], corners[2], u), v);
+  };
+  for (int j = 0; j < grid.rows; ++j)
+    for (int i = 0; i < grid.columns; ++i) {
+      if (!vertices_.empty() && texture_ != 0) Flush();
+      if (vertices_.size() >= kMaxQuads * 4) Flush();
+      texture_ = 0;
+      alphaTexture_ = false;
+      const int ci[4] = {i, i + 1, i + 1, i};
+      const int cj[4] = {j, j, j + 1, j + 1};
+      for (int k = 0; k < 4; ++k)
+        vertices_.push_back({at(ci[k], cj[k]), glm::vec2(0.0f), tint * grid.At(ci[k], cj[k])});
+    }
+}
+
 void QuadBatch::SetClip(bool clip, glm::ivec2 min, glm::ivec2 max) {
   if (clip == clip_ && (!clip || (min == clipMin_ && max == clipMax_))) return;
   Flush();

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "backends/gles/ColourGrid.h"
 #include "backends/gles/GlHeaders.h"
 #include "backends/gles/ShaderProgram.h"
 #include "engine/core/Color.h"
@@ -26,6 +27,10 @@ class QuadBatch {
   // unturned), each with its texture coordinate; texture 0 is a flat colour.
   void Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
            const std::array<glm::vec2, 4>& uvs, const engine::Color& color);
+  // A smooth picture as its grid of coloured cells spread over the quad's corners (in the order
+  // Add takes them), each corner's colour times `color`; drawn as flat colours.
+  void AddGrid(const std::array<glm::vec2, 4>& corners, const ColourGrid& grid,
+               const engine::Color& color);
   // Draws only inside the pixel rectangle from `min` to `max`, or everywhere when `clip` is
   // false; a change draws what was collected first.
   void SetClip(bool clip, glm::ivec2 min = {}, glm::ivec2 max = {});

@@ -112,6 +112,10 @@ Texture TextureCache::Load(const std::string& name) {
   } else {
     t = MakeTexture(w, h, pixels, true);
   }
+  if (auto grid = FitColourGrid(pixels, w, h)) {
+    bytes_ += grid->corners.size() * sizeof(glm::vec4);
+    t.grid = std::make_shared<const ColourGrid>(std::move(*grid));
+  }
   // Only the driver's copy stays: the decoded pixels go at once.
   stbi_image_free(pixels);
   bytes_ += count * (grey ? 2 : 4);

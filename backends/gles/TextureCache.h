@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "backends/gles/ColourGrid.h"
 #include "backends/gles/GlHeaders.h"
 #include "engine/core/Log.h"
 
@@ -16,6 +18,9 @@ struct Texture {
   int width = 0;
   int height = 0;
   bool placeholder = false;
+  // Set when the picture is a smooth gradient that the interface draws as coloured cells
+  // instead of reading the picture at every pixel.
+  std::shared_ptr<const ColourGrid> grid;
 };
 
 // Pictures by name, read from `<folder>/<name>.png` at first use and kept while they are drawn.

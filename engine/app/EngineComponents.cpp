@@ -6,6 +6,7 @@
 #include "engine/effects/EffectPool.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenTransition.h"
@@ -25,6 +26,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<AudioSource>("AudioSource");
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
+  registry.Register<Enclosure>("Enclosure");
   registry.Register<Canvas>("Canvas");
   registry.Register<Image>("Image");
   registry.Register<Text>("Text");

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ZoomCamera.h"
@@ -45,6 +46,7 @@ void FindZoomGroups(const GameObject& o, std::vector<const GameObject*>& groups,
 struct Areas {
   std::vector<const GameObject*> ofOpaque, ofTransparent;
   std::vector<std::pair<std::size_t, const GameObject*>> ofLights;  // index in view.lights
+  std::vector<glm::mat4> enclosures;  // the world matrices of the enclosures' boxes
 };
 
 void Collect(const GameObject& o, RoomView& view, glm::vec3 forward,
@@ -53,7 +55,9 @@ void Collect(const GameObject& o, RoomView& view, glm::vec3 forward,
   if (std::find(skip.begin(), skip.end(), &o) != skip.end()) return;
   for (const auto& c : o.components()) {
     if (!c->enabled()) continue;
-    if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
+    if (dynamic_cast<const Enclosure*>(c.get())) {
+      areas.enclosures.push_back(o.WorldMatrix());
+    } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
       MeshDrawItem item;
       item.renderer = r;
       item.material = &r->material();
@@ -108,14 +112,15 @@ void Collect(const GameObject& o, RoomView& view, glm::vec3 forward,
     Collect(*child, view, forward, skip, area ? area : child.get(), areas);
 }
 
-void CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
-                  const std::vector<const GameObject*>& skip) {
+// Returns the enclosures' boxes.
+std::vector<glm::mat4> CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
+                                    const std::vector<const GameObject*>& skip) {
   Areas areas;
   for (const auto& r : world.roots()) {
     // A root's own lights and shapes belong to no part; each child of it is a part.
     Collect(*r, view, forward, skip, nullptr, areas);
   }
-  if (areas.ofLights.empty()) return;
+  if (areas.ofLights.empty()) return std::move(areas.enclosures);
   // Each part's box: the boxes of its shapes.
   struct Box {
     glm::vec3 lo{std::numeric_limits<float>::max()}, hi{-std::numeric_limits<float>::max()};
@@ -147,6 +152,7 @@ void CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
     view.lights[index].boundsMin = b.lo;
     view.lights[index].boundsMax = b.hi;
   }
+  return std::move(areas.enclosures);
 }
 
 // Whether any part of the unit cube carried by `model` can land inside the view: a shape is out
@@ -170,13 +176,53 @@ bool InView(const glm::mat4& viewProjection, const glm::mat4& model) {
   return true;
 }
 
-void Cull(RoomView& view) {
+// Whether the eye stands inside an enclosure's box, a millimetre clear of its walls (the box
+// may be turned, or scaled inside out as walls seen from within are).
+bool Inside(const glm::mat4& box, glm::vec3 eye) {
+  const glm::vec3 local(glm::inverse(box) * glm::vec4(eye, 1.0f));
+  const glm::vec3 size(glm::length(glm::vec3(box[0])), glm::length(glm::vec3(box[1])),
+                       glm::length(glm::vec3(box[2])));
+  const glm::vec3 margin = 1e-3f / glm::max(size, glm::vec3(1e-6f));
+  return glm::all(glm::lessThan(glm::abs(local), glm::vec3(0.5f) - margin));
+}
+
+// A shape is left out when its box lies wholly outside the camera's view, or when the camera
+// stands inside an enclosure and the shape's box (round it, along the world's axes) misses the
+// box round the enclosure: all it can see lies inside the enclosure.
+void Cull(RoomView& view, const std::vector<glm::mat4>& enclosures) {
   const glm::mat4 viewProjection = view.projection * view.view;
+  std::vector<std::pair<glm::vec3, glm::vec3>> around;  // lowest and highest corners
+  for (const glm::mat4& box : enclosures)
+    if (Inside(box, view.eye)) {
+      const glm::vec3 centre(box[3]), half = HalfExtent(box);
+      around.emplace_back(centre - half, centre + half);
+    }
+  const auto hidden = [&](const MeshDrawItem& item) {
+    if (!InView(viewProjection, item.model)) return true;
+    const glm::vec3 centre(item.model[3]), half = HalfExtent(item.model);
+    for (const auto& [lo, hi] : around)
+      if (glm::any(glm::lessThan(centre + half, lo)) ||
+          glm::any(glm::greaterThan(centre - half, hi)))
+        return true;
+    return false;
+  };
   for (auto* items : {&view.opaque, &view.transparent})
-    items->erase(std::remove_if(
-                     items->begin(), items->end(),
-                     [&](const MeshDrawItem& item) { return !InView(viewProjection, item.model); }),
-                 items->end());
+    items->erase(std::remove_if(items->begin(), items->end(), hidden), items->end());
+  if (around.empty()) return;
+  // An emitter's particles are out when the box round them all is (a fire in the next room).
+  const auto outside = [&](const EmitterDrawItem& emitter) {
+    glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+    for (std::size_t i = emitter.begin; i < emitter.end; ++i) {
+      const Particle& p = view.particles[i];
+      lo = glm::min(lo, p.position - 0.5f * p.size);
+      hi = glm::max(hi, p.position + 0.5f * p.size);
+    }
+    for (const auto& [boxLo, boxHi] : around)
+      if (glm::any(glm::lessThan(hi, boxLo)) || glm::any(glm::greaterThan(lo, boxHi))) return true;
+    return false;
+  };
+  view.emitters.erase(std::remove_if(view.emitters.begin(), view.emitters.end(), outside),
+                      view.emitters.end());
 }
 
 // How far light worked out at a coarse shape's corners may stray from the fine grid's before the
@@ -292,8 +338,8 @@ RoomView BuildRoomView(const World& world, float aspect, float pixelHeight) {
   Aim(*camera, aspect, view, forward);
   // The parts' boxes for the scoped lights are taken over every shape, seen or not, so that
   // what is lit does not depend on where the camera looks.
-  CollectRoots(world, view, forward, groups);
-  Cull(view);
+  const std::vector<glm::mat4> enclosures = CollectRoots(world, view, forward, groups);
+  Cull(view, enclosures);
   LightShapes(view, pixelHeight);
   SortSeeThrough(view);
   return view;
@@ -322,7 +368,7 @@ std::vector<RoomView> BuildZoomViews(const World& world, float aspect, float pix
       Collect(*child, view, forward, {}, nullptr, areas);
     // What a zoom camera shows is lit as a whole by the lights beside it.
     for (LightItem& l : view.lights) l.scoped = false;
-    Cull(view);
+    Cull(view, areas.enclosures);
     LightShapes(view, pixelHeight);
     SortSeeThrough(view);
     views.push_back(std::move(view));

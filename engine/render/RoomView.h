@@ -61,7 +61,8 @@ struct LightItem {
 // so that each blends over what lies behind it, and the particle emitters, back to front too
 // (drawn among the see-through shapes by depth). A shape whose box lies wholly outside the
 // camera's view (behind it, beside it, beyond its far plane) is left out: the camera sees one
-// wall of a room of hundreds of shapes, and each shape left in costs its vertices' light. The view
+// wall of a room of hundreds of shapes, and each shape left in costs its vertices' light; so is
+// whatever lies wholly outside an Enclosure the camera stands in (shapes and emitters). The view
 // keeps the room's left-handed frame on screen: +x is to the right of a camera looking along +z.
 struct RoomView {
   const Camera* camera = nullptr;  // nullptr when no camera is shown: nothing of the room is drawn

@@ -2,8 +2,15 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "backends/gles/ColourGrid.h"
+#include "backends/gles/QuadBatch.h"
 #include "backends/gles/TextureCache.h"
 #include "bench/draw/OffscreenContext.h"
 
@@ -60,6 +67,66 @@ TEST(TextureCache, PastItsBudgetLetsGoThePicturesDrawnLongestAgoAndReadsThemAgai
     tight.EndFrame();
   }
   EXPECT_EQ(tight.bytes(), 0u);
+}
+
+// A smooth picture drawn as its coloured cells looks as it does read from the picture, over a
+// dark ground, stretched and turned as the interface draws pictures; and whether the quad's
+// corners, the cells' order and the triangles' shared diagonal agree shows at every pixel.
+TEST(TextureCache, ASmoothPictureDrawnAsColouredCellsLooksAsReadFromThePicture) {
+  constexpr int kWidth = 90, kHeight = 160;
+  OffscreenContext context(kWidth, kHeight);
+  if (!context.ok()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << context.error();
+  // Brighter towards its top right and its bottom, more opaque to the left: every direction and
+  // channel differs.
+  constexpr int kPictureWidth = 60, kPictureHeight = 100;
+  std::vector<unsigned char> rgba;
+  for (int y = 0; y < kPictureHeight; ++y)
+    for (int x = 0; x < kPictureWidth; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / kPictureWidth;
+      const float v = (static_cast<float>(y) + 0.5f) / kPictureHeight;
+      const float r = (u - 0.7f) * (u - 0.7f) + (v - 0.3f) * (v - 0.3f);
+      rgba.insert(rgba.end(), {static_cast<unsigned char>(255.0f * (1.0f - r * 0.8f)),
+                               static_cast<unsigned char>(255.0f * v),
+                               static_cast<unsigned char>(200.0f * u * u),
+                               static_cast<unsigned char>(255.0f * (0.9f - 0.6f * u))});
+    }
+  const auto grid = FitColourGrid(rgba.data(), kPictureWidth, kPictureHeight);
+  ASSERT_TRUE(grid);
+  ASSERT_GT(grid->columns * grid->rows, 1);
+  const Texture picture = MakeTexture(kPictureWidth, kPictureHeight, rgba.data(), true);
+  QuadBatch quads;
+  // A little turned, and wider than the picture is.
+  const std::array<glm::vec2, 4> corners{glm::vec2(8, 14), glm::vec2(84, 6), glm::vec2(88, 150),
+                                         glm::vec2(4, 156)};
+  const std::array<glm::vec2, 4> uvs{glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1),
+                                     glm::vec2(0, 1)};
+  const engine::Color tint{0.9f, 0.8f, 1.0f, 0.95f};
+  const auto draw = [&](bool asGrid) {
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0.1f, 0.15f, 0.2f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quads.Begin(kWidth, kHeight);
+    if (asGrid)
+      quads.AddGrid(corners, *grid, tint);
+    else
+      quads.Add(picture.id, false, corners, uvs, tint);
+    quads.Flush();
+    glFinish();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(kWidth * kHeight * 4));
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  const std::vector<unsigned char> read = draw(false), cells = draw(true);
+  int worst = 0;
+  for (std::size_t i = 0; i < read.size(); ++i)
+    worst = std::max(worst, std::abs(static_cast<int>(read[i]) - static_cast<int>(cells[i])));
+  EXPECT_LE(worst, 5);
+  // The picture was drawn at all: its middle is not the ground.
+  const std::size_t middle = static_cast<std::size_t>((kHeight / 2 * kWidth + kWidth / 2) * 4);
+  EXPECT_GT(std::abs(static_cast<int>(cells[middle]) - 26), 40);
+  glDeleteTextures(1, &picture.id);
 }
 
 }  // namespace

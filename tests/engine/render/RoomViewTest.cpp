@@ -7,6 +7,7 @@
 
 #include "../scene/SceneHarness.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoomView.h"
@@ -98,6 +99,65 @@ TEST_F(RoomViewTest, WhatAZoomCameraShowsIsDrawnByItAloneWhileItIsShown) {
   EXPECT_EQ(Names(BuildRoomView(world(), 1.0f).opaque),
             (std::vector<std::string>{"wall", "item_big_diamond"}));
   EXPECT_TRUE(BuildZoomViews(world(), 1.0f).empty());
+}
+
+// The mine's closed walls, 10 x 4 x 10 about (0, 0, 20), inside out, with the tunnel beyond them
+// still in the camera's view.
+TEST_F(RoomViewTest, FromInsideAnEnclosureOnlyWhatReachesIntoItIsDrawn) {
+  MeshRenderer* walls = Shape("walls", {0, 0, 20});
+  walls->gameObject().localScale = {-10, -4, -10};
+  world().AddComponent<Enclosure>(walls->gameObject());
+  const struct {
+    const char* name;
+    glm::vec3 at, scale;
+    bool seenFromInside;
+  } cases[] = {
+      {"lamp", {1, 0, 22}, {0.2f, 0.2f, 0.2f}, true},
+      {"track", {0, -1.9f, 30}, {0.5f, 0.1f, 12}, true},  // runs out through the wall: kept
+      {"tunnel", {0, 0, 40}, {6, 4, 10}, false},
+      {"shop", {30, 0, 20}, {8, 4, 8}, false},
+      {"justOutside", {0, 0, 25.2f}, {1, 1, 0.2f}, false},
+  };
+  std::vector<std::string> inside{"walls"}, outside{"walls"};
+  for (const auto& c : cases) {
+    Shape(c.name, c.at)->gameObject().localScale = c.scale;
+    if (c.seenFromInside) inside.emplace_back(c.name);
+  }
+  // Fire beyond the wall, and one inside.
+  const auto Fire = [this](const std::string& name, glm::vec3 at) {
+    auto o = world().CreateObject(name);
+    o->localPosition = at;
+    auto* p = world().AddComponent<ParticleSystem>(*o);
+    p->m_Loop = true;
+    p->m_Rate = 20.0f;
+    p->m_Speed = 0.2f;
+  };
+  Fire("furnace", {0, 0, 40});
+  Fire("candle", {2, 0, 22});
+  harness.RunFrames(30);
+  const auto emitters = [](const RoomView& v) {
+    std::vector<std::string> out;
+    for (const auto& e : v.emitters) out.push_back(e.system->gameObject().name());
+    return out;
+  };
+  // Looking along +z from inside the walls (the camera's far side of the room is behind it).
+  camera->localPosition = {0, 0, 16};
+  RoomView v = BuildRoomView(world(), 1.0f);
+  EXPECT_EQ(Names(v.opaque), inside);
+  EXPECT_EQ(emitters(v), (std::vector<std::string>{"candle"}));
+  // From outside (the tunnel's end, looking back at the mine) nothing is left out for the walls.
+  camera->localPosition = {0, 0, 50};
+  camera->SetLocalEulerAngles({0, 180, 0});
+  v = BuildRoomView(world(), 1.0f);
+  EXPECT_EQ(v.opaque.size(), 1u + std::size(cases) - 1u);  // all but the shop, out of view
+  EXPECT_EQ(emitters(v).size(), 2u);
+  // Standing in the wall itself is not inside; nor is an enclosure switched off.
+  camera->SetLocalEulerAngles({0, 0, 0});
+  camera->localPosition = {0, 0, 15};
+  EXPECT_GT(BuildRoomView(world(), 1.0f).opaque.size(), inside.size());
+  camera->localPosition = {0, 0, 16};
+  world().FindByPath("walls")->GetComponent<Enclosure>()->SetEnabled(false);
+  EXPECT_GT(BuildRoomView(world(), 1.0f).opaque.size(), inside.size());
 }
 
 TEST_F(RoomViewTest, EmittersComeBackToFrontAndBlendedParticlesToo) {
