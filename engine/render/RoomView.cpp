@@ -41,12 +41,18 @@ void FindZoomGroups(const GameObject& o, std::vector<const GameObject*>& groups,
   for (const auto& child : o.children()) FindZoomGroups(*child, groups, cameras);
 }
 
+// An enclosure's box and its openings' boxes, as world matrices of the unit cube.
+struct EnclosureBox {
+  glm::mat4 box;
+  std::vector<glm::mat4> openings;
+};
+
 // What a walk over the tree gathers beside the view: the part of the room (the object below a
 // root) each shape and each scoped light belongs to, to light a part with its own lights.
 struct Areas {
   std::vector<const GameObject*> ofOpaque, ofTransparent;
   std::vector<std::pair<std::size_t, const GameObject*>> ofLights;  // index in view.lights
-  std::vector<glm::mat4> enclosures;  // the world matrices of the enclosures' boxes
+  std::vector<EnclosureBox> enclosures;
 };
 
 void Collect(const GameObject& o, RoomView& view, glm::vec3 forward,
@@ -55,8 +61,11 @@ void Collect(const GameObject& o, RoomView& view, glm::vec3 forward,
   if (std::find(skip.begin(), skip.end(), &o) != skip.end()) return;
   for (const auto& c : o.components()) {
     if (!c->enabled()) continue;
-    if (dynamic_cast<const Enclosure*>(c.get())) {
-      areas.enclosures.push_back(o.WorldMatrix());
+    if (auto* e = dynamic_cast<const Enclosure*>(c.get())) {
+      EnclosureBox box{o.WorldMatrix(), {}};
+      for (const ObjectRef& opening : e->m_Openings)
+        if (const GameObject* gap = opening.get()) box.openings.push_back(gap->WorldMatrix());
+      areas.enclosures.push_back(std::move(box));
     } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
       MeshDrawItem item;
       item.renderer = r;
@@ -113,8 +122,8 @@ void Collect(const GameObject& o, RoomView& view, glm::vec3 forward,
 }
 
 // Returns the enclosures' boxes.
-std::vector<glm::mat4> CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
-                                    const std::vector<const GameObject*>& skip) {
+std::vector<EnclosureBox> CollectRoots(const World& world, RoomView& view, glm::vec3 forward,
+                                       const std::vector<const GameObject*>& skip) {
   Areas areas;
   for (const auto& r : world.roots()) {
     // A root's own lights and shapes belong to no part; each child of it is a part.
@@ -187,16 +196,19 @@ bool Inside(const glm::mat4& box, glm::vec3 eye) {
 }
 
 // A shape is left out when its box lies wholly outside the camera's view, or when the camera
-// stands inside an enclosure and the shape's box (round it, along the world's axes) misses the
-// box round the enclosure: all it can see lies inside the enclosure.
-void Cull(RoomView& view, const std::vector<glm::mat4>& enclosures) {
+// stands inside an enclosure none of whose openings it sees and the shape's box (round it,
+// along the world's axes) misses the box round the enclosure: all it can see lies inside.
+void Cull(RoomView& view, const std::vector<EnclosureBox>& enclosures) {
   const glm::mat4 viewProjection = view.projection * view.view;
   std::vector<std::pair<glm::vec3, glm::vec3>> around;  // lowest and highest corners
-  for (const glm::mat4& box : enclosures)
-    if (Inside(box, view.eye)) {
-      const glm::vec3 centre(box[3]), half = HalfExtent(box);
-      around.emplace_back(centre - half, centre + half);
-    }
+  for (const EnclosureBox& e : enclosures) {
+    if (!Inside(e.box, view.eye)) continue;
+    if (std::any_of(e.openings.begin(), e.openings.end(),
+                    [&](const glm::mat4& gap) { return InView(viewProjection, gap); }))
+      continue;
+    const glm::vec3 centre(e.box[3]), half = HalfExtent(e.box);
+    around.emplace_back(centre - half, centre + half);
+  }
   const auto hidden = [&](const MeshDrawItem& item) {
     if (!InView(viewProjection, item.model)) return true;
     const glm::vec3 centre(item.model[3]), half = HalfExtent(item.model);
@@ -338,7 +350,7 @@ RoomView BuildRoomView(const World& world, float aspect, float pixelHeight) {
   Aim(*camera, aspect, view, forward);
   // The parts' boxes for the scoped lights are taken over every shape, seen or not, so that
   // what is lit does not depend on where the camera looks.
-  const std::vector<glm::mat4> enclosures = CollectRoots(world, view, forward, groups);
+  const std::vector<EnclosureBox> enclosures = CollectRoots(world, view, forward, groups);
   Cull(view, enclosures);
   LightShapes(view, pixelHeight);
   SortSeeThrough(view);

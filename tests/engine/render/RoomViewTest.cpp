@@ -158,6 +158,23 @@ TEST_F(RoomViewTest, FromInsideAnEnclosureOnlyWhatReachesIntoItIsDrawn) {
   camera->localPosition = {0, 0, 16};
   world().FindByPath("walls")->GetComponent<Enclosure>()->SetEnabled(false);
   EXPECT_GT(BuildRoomView(world(), 1.0f).opaque.size(), inside.size());
+  world().FindByPath("walls")->GetComponent<Enclosure>()->SetEnabled(true);
+
+  // A window in the right-hand wall, with a street beyond it: looking at the window, what lies
+  // outside is drawn; looking along the wall past it, not.
+  auto window = world().CreateObject("window");
+  window->localPosition = {5, 0, 17};
+  window->localScale = {0.1f, 1, 1};
+  world().FindByPath("walls")->GetComponent<Enclosure>()->m_Openings = {ObjectRef(window.get())};
+  Shape("street", {20, 0, 21})->gameObject().localScale = {4, 4, 4};
+  const auto sees = [&](const std::string& name) {
+    const std::vector<std::string> seen = Names(BuildRoomView(world(), 1.0f).opaque);
+    return std::find(seen.begin(), seen.end(), name) != seen.end();
+  };
+  camera->SetLocalEulerAngles({0, 90, 0});  // towards +x: the window and the street
+  EXPECT_TRUE(sees("street"));
+  window->localPosition = {-5, 0, 17};  // the window in the other wall, behind the camera
+  EXPECT_FALSE(sees("street"));
 }
 
 TEST_F(RoomViewTest, EmittersComeBackToFrontAndBlendedParticlesToo) {
