@@ -162,8 +162,9 @@ void GlesRenderer::DrawInterface(const engine::World& world, int width, int heig
     if (auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
       const glm::vec2 local = item.frame.local.Size();
       if (local.x <= 0.0f || local.y <= 0.0f) continue;
-      const Texture& t =
-          image->m_Sprite.empty() ? textures_->White() : textures_->Get(image->m_Sprite);
+      const Texture& t = image->m_Sprite.empty()
+                             ? textures_->White()
+                             : textures_->Get(image->m_Sprite, TextureCache::Use::Cells);
       const GLuint texture = image->m_Sprite.empty() ? 0 : t.id;  // 0: a flat colour
       glm::vec2 uvMax(1.0f);
       // A placeholder repeats its squares at a fixed size rather than stretching them.

@@ -54,12 +54,18 @@ TextureCache::~TextureCache() {
   glDeleteTextures(1, &checker_.id);
 }
 
-const Texture& TextureCache::Get(const std::string& name) {
+const Texture& TextureCache::Get(const std::string& name, Use use) {
   auto it = textures_.find(name);
+  // A smooth picture read for its cells alone is read again, whole, when a shape wears it.
+  if (it != textures_.end() && use == Use::Picture && it->second.texture.id == 0) {
+    bytes_ -= it->second.bytes;
+    textures_.erase(it);
+    it = textures_.end();
+  }
   if (it == textures_.end()) {
     const std::size_t before = bytes_;
     Entry entry;
-    entry.texture = Load(name);
+    entry.texture = Load(name, use);
     entry.bytes = bytes_ - before;
     it = textures_.emplace(name, entry).first;
   }
@@ -75,14 +81,14 @@ void TextureCache::EndFrame() {
           (oldest == textures_.end() || it->second.lastFrame < oldest->second.lastFrame))
         oldest = it;
     if (oldest == textures_.end()) break;  // all drawn in this frame
-    glDeleteTextures(1, &oldest->second.texture.id);
+    if (oldest->second.texture.id != 0) glDeleteTextures(1, &oldest->second.texture.id);
     bytes_ -= oldest->second.bytes;
     textures_.erase(oldest);
   }
   ++frame_;
 }
 
-Texture TextureCache::Load(const std::string& name) {
+Texture TextureCache::Load(const std::string& name, Use use) {
   // A name is a file inside the pictures folder, never a path that leaves it.
   const bool plain = !name.empty() && name.find("..") == std::string::npos && name.front() != '/';
   const std::filesystem::path file = folder_ / (name + ".png");
@@ -96,6 +102,19 @@ Texture TextureCache::Load(const std::string& name) {
     return checker_;
   }
   const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  std::shared_ptr<const ColourGrid> grid;
+  if (auto fitted = FitColourGrid(pixels, w, h)) {
+    bytes_ += fitted->corners.size() * sizeof(glm::vec4);
+    grid = std::make_shared<const ColourGrid>(std::move(*fitted));
+  }
+  if (grid && use == Use::Cells) {
+    stbi_image_free(pixels);
+    Texture cells;
+    cells.width = w;
+    cells.height = h;
+    cells.grid = std::move(grid);
+    return cells;
+  }
   // A picture in shades of grey alone (the black light's white glow fading out) keeps one
   // brightness and its alpha per pixel: half the memory, sampled as the same colours.
   bool grey = true;
@@ -112,10 +131,7 @@ Texture TextureCache::Load(const std::string& name) {
   } else {
     t = MakeTexture(w, h, pixels, true);
   }
-  if (auto grid = FitColourGrid(pixels, w, h)) {
-    bytes_ += grid->corners.size() * sizeof(glm::vec4);
-    t.grid = std::make_shared<const ColourGrid>(std::move(*grid));
-  }
+  t.grid = std::move(grid);
   // Only the driver's copy stays: the decoded pixels go at once.
   stbi_image_free(pixels);
   bytes_ += count * (grey ? 2 : 4);

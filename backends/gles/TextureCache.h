@@ -36,19 +36,23 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The picture, valid until the frame ends.
-  const Texture& Get(const std::string& name);
+  // What the drawing needs of a picture: to read it at each pixel, or (the interface) its grid of
+  // coloured cells where it has one, which needs no texture.
+  enum class Use { Picture, Cells };
+  // The picture, valid until the frame ends. For `Cells` a smooth picture has its `grid` and no
+  // texture (`id` 0), and is made into one only once it is asked for as a `Picture`.
+  const Texture& Get(const std::string& name, Use use = Use::Picture);
   // Ends a frame: lets pictures go, those drawn longest ago first, while what the pictures hold
   // is over the budget and some were not drawn in this frame.
   void EndFrame();
   // A 1 x 1 white texture, for flat colours.
   const Texture& White() const { return white_; }
-  // What the pictures read so far hold, in bytes (four per pixel, two for a grey picture; the
-  // placeholder not counted).
+  // What the pictures read so far hold, in bytes (four per pixel, two for a grey picture, and
+  // the corner colours of a grid; the placeholder not counted).
   std::size_t bytes() const { return bytes_; }
 
  private:
-  Texture Load(const std::string& name);
+  Texture Load(const std::string& name, Use use);
 
   std::filesystem::path folder_;
   engine::Log& log_;

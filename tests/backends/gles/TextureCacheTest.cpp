@@ -69,6 +69,40 @@ TEST(TextureCache, PastItsBudgetLetsGoThePicturesDrawnLongestAgoAndReadsThemAgai
   EXPECT_EQ(tight.bytes(), 0u);
 }
 
+// The interface draws a smooth picture as coloured cells and makes no texture of it; a shape that
+// wears the same picture gets its texture.
+TEST(TextureCache, ASmoothPictureAskedForItsCellsHoldsNoTextureUntilAShapeWearsIt) {
+  OffscreenContext context(16, 16);
+  if (!context.ok()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << context.error();
+  engine::Log log;
+  log.SetSink([](engine::LogLevel, std::string_view) {});
+  TextureCache cache(ESCAPE_TEST_FIXTURES "/desktop/pictures", log, 1u << 20);
+  const Texture& cells = cache.Get("smooth_glow", TextureCache::Use::Cells);
+  ASSERT_TRUE(cells.grid);
+  EXPECT_EQ(cells.id, 0u);
+  EXPECT_EQ(cells.width, 150);
+  const std::size_t gridBytes = cells.grid->corners.size() * sizeof(glm::vec4);
+  EXPECT_EQ(cache.bytes(), gridBytes);
+  // Asked for again as cells, it stays as it is; as a picture, it gets its texture and keeps
+  // its grid, and then serves both.
+  EXPECT_EQ(cache.Get("smooth_glow", TextureCache::Use::Cells).id, 0u);
+  const Texture& worn = cache.Get("smooth_glow");
+  EXPECT_EQ(glIsTexture(worn.id), GL_TRUE);
+  EXPECT_TRUE(worn.grid);
+  EXPECT_EQ(cache.bytes(), gridBytes + 150u * 266u * 2u);  // white alone: grey, two bytes a pixel
+  EXPECT_EQ(cache.Get("smooth_glow", TextureCache::Use::Cells).id, worn.id);
+  // A picture with detail has no grid: the interface reads it as a picture.
+  const Texture& logo = cache.Get("title_logo", TextureCache::Use::Cells);
+  EXPECT_FALSE(logo.grid);
+  EXPECT_EQ(glIsTexture(logo.id), GL_TRUE);
+  // Let go past the budget, a cells-only picture has no texture to delete.
+  TextureCache tight(ESCAPE_TEST_FIXTURES "/desktop/pictures", log, 0);
+  tight.Get("smooth_glow", TextureCache::Use::Cells);
+  tight.EndFrame();
+  tight.EndFrame();
+  EXPECT_EQ(tight.bytes(), 0u);
+}
+
 // A smooth picture drawn as its coloured cells looks as it does read from the picture, over a
 // dark ground, stretched and turned as the interface draws pictures; and whether the quad's
 // corners, the cells' order and the triangles' shared diagonal agree shows at every pixel.
