@@ -63,7 +63,7 @@ class RoomPainter {
   ShaderProgram pictured_;  // shapes with a picture
   GLuint instances_ = 0;
   // Each shape in each of its details (engine::MeshDetail).
-  std::array<std::array<ShapeBuffers, 3>, 6> shapes_{};
+  std::array<std::array<ShapeBuffers, 4>, 6> shapes_{};
   std::vector<Instance> scratch_;
   std::array<std::unique_ptr<ShaderProgram>, 3> sprites_;  // one program per particle shape
   GLuint spriteVao_ = 0, spriteCorners_ = 0, spriteInstances_ = 0;

@@ -180,17 +180,20 @@ MeshData Build(Primitive shape) {
 }  // namespace
 
 MeshData BuildPrimitive(Primitive shape, MeshDetail detail) {
-  // Four cells a side show a lamp's pool; one is the plain shape. 24 segments keep a round
-  // shape round however near it comes; 16 are as round and as shaded a few pixels across.
+  // Four cells a side show a lamp's pool; one is the plain shape. A circle of n segments strays
+  // from the round by r (1 - cos(pi / n)): half a pixel at 100 pixels across for 24, at 48 for
+  // 16, at 24 for 12.
   switch (detail) {
     case MeshDetail::Fine:
       return Build<4, 24>(shape);
     case MeshDetail::Coarse:
       return Build<1, 24>(shape);
     case MeshDetail::Small:
+      return Build<1, 16>(shape);
+    case MeshDetail::Tiny:
       break;
   }
-  return Build<1, 16>(shape);
+  return Build<1, 12>(shape);
 }
 
 }  // namespace engine

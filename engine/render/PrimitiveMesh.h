@@ -22,10 +22,11 @@ struct MeshVertex {
 // How finely the flat faces and the sides of the round shapes are split. Light is worked out at
 // the vertices, so only a shape a point light can reach needs the fine grid to show the pool of
 // light on it; ambient and directional light are alike across a flat face, and the coarse mesh
-// shows them exactly as the fine one does. Coarse and fine round shapes have 24 segments around;
-// a small one (a few pixels across on screen: a seed, a cat's eye at the far wall) has 16 and
-// its flat faces whole.
-enum class MeshDetail { Coarse, Fine, Small };
+// shows them exactly as the fine one does. Coarse and fine round shapes have 24 segments around,
+// as round as a circle to half a pixel up to about 100 pixels across; a small one (under 48
+// pixels across on screen: a bird's head, the cups) has 16 and its flat faces whole, and a tiny
+// one (under 24: a seed, a cat's eye at the far wall) 12, each as round to half a pixel.
+enum class MeshDetail { Coarse, Fine, Small, Tiny };
 
 // Triangles with outward normals, counter-clockwise seen from outside in a right-handed frame.
 // Texture coordinates follow the pictures as they are loaded: (0, 0) is a picture's top-left

@@ -265,8 +265,9 @@ Reach PointReach(const LightItem& light, glm::vec3 centre, glm::vec3 half) {
   return {true, error > kCoarseError};
 }
 
-// A shape whose largest side covers fewer pixels than this is drawn small (MeshDetail::Small).
-constexpr float kSmallPixels = 12.0f;
+// A shape whose largest side covers fewer pixels than these is drawn small or tiny.
+constexpr float kSmallPixels = 48.0f;
+constexpr float kTinyPixels = 24.0f;
 
 // Which lights reach each shape: of the directional ones those lighting everything, and the
 // scoped ones whose part's box holds the shape's middle; of the point lights those whose range
@@ -300,8 +301,10 @@ void LightShapes(RoomView& view, float pixelHeight) {
         }
       }
       const float size = 2.0f * std::max(half.x, std::max(half.y, half.z));
-      if (pixelHeight > 0.0f && item.depth > 0.0f &&
-          size * pixelsPerSizeOverDepth < kSmallPixels * item.depth)
+      const float pixels = item.depth > 0.0f ? size * pixelsPerSizeOverDepth / item.depth : 0.0f;
+      if (pixelHeight > 0.0f && item.depth > 0.0f && pixels < kTinyPixels)
+        item.detail = MeshDetail::Tiny;
+      else if (pixelHeight > 0.0f && item.depth > 0.0f && pixels < kSmallPixels)
         item.detail = MeshDetail::Small;
       else
         item.detail = bends ? MeshDetail::Fine : MeshDetail::Coarse;

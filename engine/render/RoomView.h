@@ -83,7 +83,7 @@ struct RoomView {
 // camera shows (the objects beside it under its parent) is left out: it is drawn over the
 // interface by that camera instead.
 // `pixelHeight` is the height of the picture drawn, in pixels: a shape a few pixels across in it
-// is drawn with a smaller mesh (MeshDetail::Small); 0 leaves every shape its full mesh.
+// is drawn with a smaller mesh (MeshDetail::Small, Tiny); 0 leaves every shape its full mesh.
 RoomView BuildRoomView(const World& world, float aspect, float pixelHeight = 0.0f);
 
 // One view per shown zoom camera: the objects beside it under its parent, lit evenly from the

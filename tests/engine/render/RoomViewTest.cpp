@@ -338,13 +338,14 @@ TEST_F(RoomViewTest, EachShapeNamesThePointLightsThatReachItsBoxAndGetsTheMeshIt
       // A wall across the view: both lamps reach it and their pools show on it.
       {"wall", {0, 0, 10}, {12, 6, 0.2f}, 0b101u, MeshDetail::Fine},
       // A small box beside the left lamp: reached, but too small for the pool to bend on it.
-      {"box", {-4, -1.5f, 9}, {0.1f, 0.1f, 0.1f}, 0b001u, MeshDetail::Coarse},
+      {"box", {-4, -1.5f, 9}, {0.3f, 0.3f, 0.3f}, 0b001u, MeshDetail::Coarse},
       // A post whose middle is out of the right lamp's range while its end is in.
       {"post", {4, -4.5f, 9}, {0.2f, 4, 0.2f}, 0b100u, MeshDetail::Fine},
       // Beyond both ranges.
       {"far", {0, 0, 30}, {4, 4, 0.2f}, 0u, MeshDetail::Coarse},
-      // Three pixels across on a picture 1920 high.
-      {"seed", {0, 1, 30}, {0.05f, 0.05f, 0.05f}, 0u, MeshDetail::Small},
+      // About 35 pixels across on a picture 1920 high, and three.
+      {"cup", {0, -1, 30}, {0.6f, 0.6f, 0.6f}, 0u, MeshDetail::Small},
+      {"seed", {0, 1, 30}, {0.05f, 0.05f, 0.05f}, 0u, MeshDetail::Tiny},
   };
   for (const auto& c : cases) Shape(c.name, c.at)->gameObject().localScale = c.scale;
   const RoomView v = BuildRoomView(world(), 1.0f, 1920.0f);
