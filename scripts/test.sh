@@ -79,7 +79,7 @@ run_sanitized_suite() {
   # sanitizers with the leak check alone turned off; every other case keeps it. These are the
   # suites that open a GL context (tests/backends/gles: grep OffscreenContext); a new one joins
   # the list.
-  local draw=RoomDrawTest.*:GlyphAtlas.*:TextureCache.*
+  local draw=RoomDrawTest.*:GlyphAtlas.*:TextureCache.*:QuadBatch.*
   for ((i = 0; i < test_jobs; i++)); do
     (cd "$dir/tests" && GTEST_TOTAL_SHARDS=$test_jobs GTEST_SHARD_INDEX=$i \
       timeout 1800 ./escape_tests --gtest_brief=1 "--gtest_filter=-$draw" >"shard-$i.log" 2>&1) &

@@ -1,5 +1,6 @@
 #include "backends/gles/QuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -94,27 +95,64 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::Begin(int width, int height) {
   size_ = glm::vec2(static_cast<float>(width), static_cast<float>(height));
-  vertices_.clear();
-  texture_ = 0;
+  used_ = 0;
+  state_ = State{};
   drawCalls_ = 0;
-  clip_ = false;
   glDisable(GL_SCISSOR_TEST);
+}
+
+namespace {
+
+glm::vec4 BoxOf(const std::array<glm::vec2, 4>& corners) {
+  const glm::vec2 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+  const glm::vec2 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+  return {lo, hi};
+}
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+  return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+}  // namespace
+
+QuadBatch::Batch& QuadBatch::BatchFor(const glm::vec4& box) {
+  // Back through the batches added since the last of this state: one holding a quad this one
+  // lands on must stay drawn before it.
+  for (std::size_t k = used_; k-- > 0;) {
+    Batch& b = batches_[k];
+    if (b.state == state_) {
+      if (b.vertices.size() < kMaxQuads * 4) return b;
+      break;
+    }
+    if (std::any_of(b.boxes.begin(), b.boxes.end(),
+                    [&](const glm::vec4& other) { return Overlap(box, other); }))
+      break;
+  }
+  if (used_ == batches_.size()) batches_.emplace_back();
+  Batch& b = batches_[used_++];
+  b.state = state_;
+  b.vertices.clear();
+  b.boxes.clear();
+  return b;
 }
 
 void QuadBatch::Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
                     const std::array<glm::vec2, 4>& uvs, const engine::Color& color) {
   if (color.a <= 0.0f) return;
-  if (!vertices_.empty() && (texture != texture_ || alphaTexture != alphaTexture_)) Flush();
-  if (vertices_.size() >= kMaxQuads * 4) Flush();
-  texture_ = texture;
-  alphaTexture_ = alphaTexture;
+  state_.texture = texture;
+  state_.alphaTexture = alphaTexture;
+  const glm::vec4 box = BoxOf(corners);
+  Batch& b = BatchFor(box);
   const glm::vec4 c(color.r, color.g, color.b, color.a);
-  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], c});
+  for (int i = 0; i < 4; ++i) b.vertices.push_back({corners[i], uvs[i], c});
+  b.boxes.push_back(box);
 }
 
 void QuadBatch::AddGrid(const std::array<glm::vec2, 4>& corners, const ColourGrid& grid,
                         const engine::Color& color) {
   if (color.a <= 0.0f || grid.columns < 1 || grid.rows < 1) return;
+  state_.texture = 0;
+  state_.alphaTexture = false;
   const glm::vec4 tint(color.r, color.g, color.b, color.a);
   // A point of the quad at (u, v) across it, from its top left corner.
   const auto at = [&](int i, int j) {
@@ -124,52 +162,59 @@ void QuadBatch::AddGrid(const std::array<glm::vec2, 4>& corners, const ColourGri
   };
   for (int j = 0; j < grid.rows; ++j)
     for (int i = 0; i < grid.columns; ++i) {
-      if (!vertices_.empty() && texture_ != 0) Flush();
-      if (vertices_.size() >= kMaxQuads * 4) Flush();
-      texture_ = 0;
-      alphaTexture_ = false;
       const int ci[4] = {i, i + 1, i + 1, i};
       const int cj[4] = {j, j, j + 1, j + 1};
+      std::array<glm::vec2, 4> cell;
+      for (int k = 0; k < 4; ++k) cell[static_cast<std::size_t>(k)] = at(ci[k], cj[k]);
+      const glm::vec4 box = BoxOf(cell);
+      Batch& b = BatchFor(box);
       for (int k = 0; k < 4; ++k)
-        vertices_.push_back({at(ci[k], cj[k]), glm::vec2(0.0f), tint * grid.At(ci[k], cj[k])});
+        b.vertices.push_back(
+            {cell[static_cast<std::size_t>(k)], glm::vec2(0.0f), tint * grid.At(ci[k], cj[k])});
+      b.boxes.push_back(box);
     }
 }
 
 void QuadBatch::SetClip(bool clip, glm::ivec2 min, glm::ivec2 max) {
-  if (clip == clip_ && (!clip || (min == clipMin_ && max == clipMax_))) return;
-  Flush();
-  clip_ = clip;
-  clipMin_ = min;
-  clipMax_ = max;
-  if (!clip) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
-  glEnable(GL_SCISSOR_TEST);
-  // The scissor box counts rows from the bottom.
-  const glm::ivec2 size = glm::max(max - min, glm::ivec2(0));
-  glScissor(min.x, static_cast<GLint>(size_.y) - max.y, size.x, size.y);
+  state_.clip = clip;
+  state_.clipMin = clip ? min : glm::ivec2(0);
+  state_.clipMax = clip ? max : glm::ivec2(0);
 }
 
 void QuadBatch::Flush() {
-  if (vertices_.empty()) return;
-  const ShaderProgram& program = texture_ == 0 ? plain_ : alphaTexture_ ? coverage_ : picture_;
+  for (std::size_t k = 0; k < used_; ++k) Draw(batches_[k]);
+  used_ = 0;
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void QuadBatch::Draw(const Batch& batch) {
+  if (batch.vertices.empty()) return;
+  const State& s = batch.state;
+  if (s.clip) {
+    glEnable(GL_SCISSOR_TEST);
+    // The scissor box counts rows from the bottom.
+    const glm::ivec2 size = glm::max(s.clipMax - s.clipMin, glm::ivec2(0));
+    glScissor(s.clipMin.x, static_cast<GLint>(size_.y) - s.clipMax.y, size.x, size.y);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  const ShaderProgram& program = s.texture == 0 ? plain_ : s.alphaTexture ? coverage_ : picture_;
   program.Use();
   glUniform2f(program.Uniform("u_Screen"), size_.x, size_.y);
-  if (texture_ != 0) {
+  if (s.texture != 0) {
     glUniform1i(program.Uniform("u_Texture"), 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindTexture(GL_TEXTURE_2D, s.texture);
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                  vertices_.data());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                 nullptr);
+  glBufferSubData(GL_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
+                  batch.vertices.data());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6),
+                 GL_UNSIGNED_SHORT, nullptr);
   glBindVertexArray(0);
   ++drawCalls_;
-  vertices_.clear();
 }
 
 }  // namespace backends::gles
