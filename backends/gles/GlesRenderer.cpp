@@ -11,6 +11,7 @@
 #include "backends/gles/IrisPainter.h"
 #include "backends/gles/QuadBatch.h"
 #include "backends/gles/RoomPainter.h"
+#include "backends/gles/TextLayout.h"
 #include "backends/gles/TextureCache.h"
 #include "engine/core/Utf8.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,57 +23,6 @@
 #include "engine/ui/UiDrawList.h"
 
 namespace backends::gles {
-
-namespace {
-
-struct Line {
-  std::vector<char32_t> chars;
-  float width = 0.0f;
-};
-
-bool BreaksAnywhere(char32_t c) {
-  // Scripts written without spaces (kana, CJK ideographs, Hangul) may break between characters.
-  return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// Splits text into lines no wider than `maxWidth` (0: only at line breaks), breaking at spaces,
-// or anywhere in scripts without spaces, or inside a word too long for a line.
-std::vector<Line> LayOut(GlyphAtlas& atlas, const std::u32string& text, int size, float maxWidth) {
-  std::vector<Line> lines(1);
-  std::size_t lastBreak = 0;  // index in the current line after which it may break; 0 none
-  for (char32_t c : text) {
-    if (c == U'\n') {
-      lines.emplace_back();
-      lastBreak = 0;
-      continue;
-    }
-    Line& line = lines.back();
-    const float advance = atlas.Get(c, size).advance;
-    if (maxWidth > 0.0f && !line.chars.empty() && line.width + advance > maxWidth && c != U' ') {
-      Line next;
-      if (lastBreak > 0 && !BreaksAnywhere(c)) {
-        next.chars.assign(line.chars.begin() + static_cast<std::ptrdiff_t>(lastBreak),
-                          line.chars.end());
-        line.chars.resize(lastBreak);
-      }
-      while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back();
-      line.width = 0.0f;
-      for (char32_t k : line.chars) line.width += atlas.Get(k, size).advance;
-      for (char32_t k : next.chars) next.width += atlas.Get(k, size).advance;
-      lines.push_back(std::move(next));
-      lastBreak = 0;
-    }
-    Line& current = lines.back();
-    if (current.chars.empty() && c == U' ') continue;
-    current.chars.push_back(c);
-    current.width += advance;
-    if (c == U' ' || BreaksAnywhere(c)) lastBreak = current.chars.size();
-  }
-  return lines;
-}
-
-}  // namespace
 
 GlesRenderer::GlesRenderer(const std::filesystem::path& contentDir, engine::Log& log,
                            std::size_t pictureBudget)
@@ -239,12 +189,13 @@ void GlesRenderer::DrawText(const engine::Text& text, const engine::UiDrawItem& 
   // half its size): a longer translation never runs over the button below it.
   const int full = std::max(1, static_cast<int>(std::lround(text.m_FontSize * scale)));
   int size = full;
-  std::vector<Line> lines = LayOut(*glyphs_, chars, size, box.Size().x * scale);
+  const auto advance = [this, &size](char32_t c) { return glyphs_->Get(c, size).advance; };
+  std::vector<Line> lines = LayOut(chars, box.Size().x * scale, advance);
   const float roomHeight = box.Size().y * scale;
   while (roomHeight > 0.0f && size > full / 2 &&
          glyphs_->LineHeight(size) * static_cast<float>(lines.size()) > roomHeight * 1.05f) {
     size = std::max(full / 2, size * 9 / 10);
-    lines = LayOut(*glyphs_, chars, size, box.Size().x * scale);
+    lines = LayOut(chars, box.Size().x * scale, advance);
   }
   const float lineHeight = glyphs_->LineHeight(size);
   const glm::vec2 centre = box.Center();
