@@ -8,6 +8,8 @@
 
 namespace backends {
 
+class VorbisStream;
+
 // A clip decoded whole: 16-bit samples, interleaved by channel.
 struct DecodedClip {
   int channels = 0;
@@ -19,8 +21,11 @@ struct DecodedClip {
   double seconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0; }
 };
 
-// Decodes an OGG Vorbis file; nullopt with the reason in `error` when it is missing, is not OGG
-// Vorbis, is damaged or holds no sound. Mono and stereo only, as a sound device takes them.
+// Decodes an OGG Vorbis file whole; nullopt with the reason in `error` when it is missing, is not
+// OGG Vorbis, is damaged anywhere (cut short too) or holds no sound. Mono and stereo only, as a
+// sound device takes them.
 std::optional<DecodedClip> DecodeVorbisFile(const std::filesystem::path& file, std::string& error);
+// What is left of an open stream, decoded whole.
+DecodedClip DecodeWhole(VorbisStream& stream);
 
 }  // namespace backends

@@ -165,6 +165,7 @@ void Audio::SetSuspended(bool suspended) {
 }
 
 void Audio::Advance(double seconds) {
+  device_.Update();
   if (suspended_ || !(seconds > 0.0)) return;
   for (auto& [voice, entry] : voices_) {
     if (!entry.playing || entry.paused || entry.missing) continue;

@@ -81,7 +81,8 @@ class Audio {
   void SetSuspended(bool suspended);
   bool suspended() const { return suspended_; }
 
-  // Moves the timeline on: one-shots that reach their end stop.
+  // Moves the timeline on: one-shots that reach their end stop. The device is updated first (a
+  // streaming device refills its queues), suspended or not.
   void Advance(double seconds);
 
   // Every started voice (paused ones too), by voice number.

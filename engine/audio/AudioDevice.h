@@ -30,6 +30,8 @@ class AudioDevice {
   virtual void Resume(Voice voice) = 0;
   // Ends what the voice plays; a voice that plays nothing ignores it.
   virtual void Stop(Voice voice) = 0;
+  // Called once a frame: a device that streams long clips keeps their queues filled here.
+  virtual void Update() {}
 };
 
 }  // namespace engine
