@@ -26,6 +26,7 @@
 #include "backends/gles/GlesRenderer.h"
 #include "backends/gles/Screenshot.h"
 #include "backends/glfw/GlfwWindow.h"
+#include "backends/glfw/ResidentMemory.h"
 #include "backends/openal/OpenAlDevice.h"
 #include "backends/sqlite/SqliteStore.h"
 #include "engine/services/JsonLinesAnalytics.h"
@@ -69,65 +70,6 @@ constexpr std::int64_t kTrimEveryDrawing = 300;
 
 std::int64_t FramesFor(double seconds) {
   return static_cast<std::int64_t>(std::llround(seconds / game::GameInstance::kFrameTime));
-}
-
-// The resident memory lines of /proc/self/status, in MB: "VmRSS 91.2 VmHWM 95.0 ...".
-std::string MemoryLine() {
-  std::ifstream status("/proc/self/status");
-  std::ostringstream line;
-  std::string key;
-  while (status >> key) {
-    long kb = 0;
-    if (key == "VmRSS:" || key == "VmHWM:" || key == "RssAnon:" || key == "RssFile:") {
-      status >> kb;
-      key.pop_back();
-      line << key << ' ' << std::fixed << std::setprecision(1) << static_cast<double>(kb) / 1024.0
-           << " MB ";
-    }
-    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-  }
-  return line.str().empty() ? std::string("not known here") : line.str();
-}
-
-// Where the resident memory lies, from /proc/self/smaps: the largest shares by what is mapped
-// (a library's file name, "[heap]", or "anonymous" for the rest), in MB: "libLLVM-15.so.1 57.5,
-// [heap] 31.6, ...".
-std::string MemoryShares(std::size_t count) {
-  std::ifstream smaps("/proc/self/smaps");
-  std::map<std::string, long> kb;
-  std::string line, mapping = "anonymous";
-  while (std::getline(smaps, line)) {
-    std::istringstream fields(line);
-    std::string first;
-    fields >> first;
-    if (first == "Rss:") {
-      long value = 0;
-      fields >> value;
-      kb[mapping] += value;
-    } else if (!first.empty() && first.back() != ':') {
-      // A mapping's first line: address range, permissions, offset, device, inode and a path.
-      std::string permissions, offset, device, inode, path;
-      fields >> permissions >> offset >> device >> inode;
-      std::getline(fields >> std::ws, path);
-      if (path.empty()) path = "anonymous";
-      mapping = path.substr(path.find_last_of('/') + 1);
-    }
-  }
-  std::vector<std::pair<long, std::string>> shares;
-  for (const auto& [name, value] : kb) shares.emplace_back(value, name);
-  std::sort(shares.rbegin(), shares.rend());
-  std::ostringstream text;
-  for (std::size_t i = 0; i < std::min(count, shares.size()); ++i)
-    text << (i ? ", " : "") << shares[i].second << ' ' << std::fixed << std::setprecision(1)
-         << static_cast<double>(shares[i].first) / 1024.0;
-  if (shares.empty()) return "not known here";
-  // What of the heap the program still holds, and what lies free in it.
-  const struct mallinfo2 heap = mallinfo2();
-  text << "; heap in use " << std::fixed << std::setprecision(1)
-       << static_cast<double>(heap.uordblks) / (1024.0 * 1024.0) << " of "
-       << static_cast<double>(heap.arena) / (1024.0 * 1024.0) << " MB, "
-       << static_cast<double>(heap.hblkhd) / (1024.0 * 1024.0) << " MB in large blocks";
-  return text.str();
 }
 
 }  // namespace
@@ -292,13 +234,14 @@ int RunDesktop(int argc, const char* const* argv, std::ostream& out, std::ostrea
     while (shoot && nextShot < options.screenshots.size() &&
            frames >= FramesFor(options.screenshots[nextShot].afterSeconds)) {
       const auto& shot = options.screenshots[nextShot++];
+      // Read before the picture is written, which takes buffers a player's run never has.
+      if (options.memory)
+        out << "memory at " << shot.file.string() << ": "
+            << backends::glfw::Describe(backends::glfw::ReadResidentMemory())
+            << "; pictures and text atlas " << std::fixed << std::setprecision(1)
+            << static_cast<double>(renderer->TextureBytes()) / (1024.0 * 1024.0) << " MB\n";
       const std::string failure = backends::gles::WriteScreenshot(shot.file, size.x, size.y);
       if (!failure.empty()) err << kProgram << ": " << failure << '\n';
-      if (options.memory)
-        out << "memory at " << shot.file.string() << ": " << MemoryLine() << "textures "
-            << std::fixed << std::setprecision(1)
-            << static_cast<double>(renderer->TextureBytes()) / (1024.0 * 1024.0) << " MB\n"
-            << "  largest shares (MB): " << MemoryShares(8) << '\n';
     }
     if (!options.screenshots.empty() && nextShot == options.screenshots.size()) break;
     window->SwapBuffers();

@@ -78,7 +78,8 @@ DesktopOptionsOutcome ParseDesktopOptions(int argc, const char* const* argv,
   app.add_flag("--debug", options.debug,
                "Switch the developer mode on: the menu's developer buttons and the stage skip");
   app.add_flag("--memory", options.memory,
-               "At each screenshot, print the resident memory (VmRSS, VmHWM, RssAnon, RssFile)");
+               "At each screenshot, print where the resident memory lies: by kind from "
+               "/proc/self/smaps, and what the allocations hold");
   app.add_option("--ads", ads,
                  "The simulated ad network: fill (always), fail (never), fail:N (fails N times, "
                  "then fills) or off (a build without ads)")
