@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <iterator>
 #include <vector>
 
 namespace backends::gles {
@@ -24,8 +25,9 @@ Texture MakeTexture(int width, int height, const unsigned char* pixels, bool smo
   return t;
 }
 
-TextureCache::TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget)
-    : folder_(std::move(folder)), log_(log), budget_(budget) {
+TextureCache::TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget,
+                           std::uint64_t idleFrames)
+    : folder_(std::move(folder)), log_(log), budget_(budget), idleFrames_(idleFrames) {
   const unsigned char white[4] = {255, 255, 255, 255};
   white_ = MakeTexture(1, 1, white, false);
   // Magenta and dark grey squares: no picture of the game looks like this.
@@ -73,7 +75,20 @@ const Texture& TextureCache::Get(const std::string& name, Use use) {
   return it->second.texture;
 }
 
+void TextureCache::Release(std::unordered_map<std::string, Entry>::iterator it) {
+  if (it->second.texture.id != 0) glDeleteTextures(1, &it->second.texture.id);
+  bytes_ -= it->second.bytes;
+  textures_.erase(it);
+}
+
 void TextureCache::EndFrame() {
+  if (frame_ >= idleFrames_) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      const auto next = std::next(it);
+      if (it->second.bytes > 0 && it->second.lastFrame + idleFrames_ <= frame_) Release(it);
+      it = next;
+    }
+  }
   while (bytes_ > budget_) {
     auto oldest = textures_.end();
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
@@ -81,9 +96,7 @@ void TextureCache::EndFrame() {
           (oldest == textures_.end() || it->second.lastFrame < oldest->second.lastFrame))
         oldest = it;
     if (oldest == textures_.end()) break;  // all drawn in this frame
-    if (oldest->second.texture.id != 0) glDeleteTextures(1, &oldest->second.texture.id);
-    bytes_ -= oldest->second.bytes;
-    textures_.erase(oldest);
+    Release(oldest);
   }
   ++frame_;
 }

@@ -26,12 +26,17 @@ struct Texture {
 // Pictures by name, read from `<folder>/<name>.png` at first use and kept while they are drawn.
 // Past a budget, the pictures drawn longest ago (none drawn in the frame just ended) are let go
 // at the end of a frame and read again when next drawn, so the memory of pictures stays about
-// what the last screens showed however much of the game the player has seen. A picture that is
-// missing or cannot be decoded is drawn as a checker board, so that the gap shows, and logged
-// once.
+// what the last screens showed however much of the game the player has seen. Under the budget
+// too, a picture not drawn for a minute goes (the title's, once the game has been played a
+// while): what stays is what the screens of the last minute showed. A picture that is missing
+// or cannot be decoded is drawn as a checker board, so that the gap shows, and logged once.
 class TextureCache {
  public:
-  TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget);
+  // A minute of frames at 60 a second.
+  static constexpr std::uint64_t kDefaultIdleFrames = 3600;
+
+  TextureCache(std::filesystem::path folder, engine::Log& log, std::size_t budget,
+               std::uint64_t idleFrames = kDefaultIdleFrames);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -42,8 +47,9 @@ class TextureCache {
   // The picture, valid until the frame ends. For `Cells` a smooth picture has its `grid` and no
   // texture (`id` 0), and is made into one only once it is asked for as a `Picture`.
   const Texture& Get(const std::string& name, Use use = Use::Picture);
-  // Ends a frame: lets pictures go, those drawn longest ago first, while what the pictures hold
-  // is over the budget and some were not drawn in this frame.
+  // Ends a frame: lets go the pictures not drawn for `idleFrames` frames, then more, those drawn
+  // longest ago first, while what the pictures hold is over the budget and some were not drawn
+  // in this frame.
   void EndFrame();
   // A 1 x 1 white texture, for flat colours.
   const Texture& White() const { return white_; }
@@ -52,20 +58,22 @@ class TextureCache {
   std::size_t bytes() const { return bytes_; }
 
  private:
-  Texture Load(const std::string& name, Use use);
-
-  std::filesystem::path folder_;
-  engine::Log& log_;
-  Texture white_;
-  Texture checker_;
   struct Entry {
     Texture texture;
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;  // the frame it was last drawn in
   };
+  Texture Load(const std::string& name, Use use);
+  void Release(std::unordered_map<std::string, Entry>::iterator it);
+
+  std::filesystem::path folder_;
+  engine::Log& log_;
+  Texture white_;
+  Texture checker_;
   std::unordered_map<std::string, Entry> textures_;
   std::size_t bytes_ = 0;
   std::size_t budget_;
+  std::uint64_t idleFrames_;
   std::uint64_t frame_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where the desktop program's resident memory goes: the floor (a window and its context, the
 # sound device, one program drawn, nothing of the game) beside the game on the title, on screen
-# 100 and in the mine with its walls glowing, at 540 x 960 under a virtual display with sound on
+# 100 (ten and seventy seconds after it came into view) and in the mine with its walls glowing, at 540 x 960 under a virtual display with sound on
 # the sound library's device without output. Each line is what `--memory` prints: the resident
 # memory by kind and what the allocations hold.
 # The game is played once first, so that the GL driver's shader cache holds what a player's
@@ -28,7 +28,8 @@ for flags in "" "--sound" "--draw" "--sound --draw"; do
 done
 
 # name, script, seconds
-states=("title title.play 6" "screen100 screen100.play 16" "mine-glowing mine-glowing.play 44")
+states=("title title.play 6" "screen100 screen100.play 16" "screen100-later screen100-later.play 76"
+  "mine-glowing mine-glowing.play 44")
 game() {
   local name=$1 script=$2 seconds=$3
   display "$escape" --hidden --offline --window 540x960 --content "$root/content" --debug \

@@ -163,5 +163,37 @@ TEST(TextureCache, ASmoothPictureDrawnAsColouredCellsLooksAsReadFromThePicture) 
   glDeleteTextures(1, &picture.id);
 }
 
+// Under the budget, a picture not drawn for the idle frames goes; one drawn now and then stays.
+TEST(TextureCache, LetsGoAPictureNotDrawnForTheIdleFramesEvenUnderItsBudget) {
+  OffscreenContext context(16, 16);
+  if (!context.ok()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << context.error();
+  engine::Log log;
+  log.SetSink([](engine::LogLevel, std::string_view) {});
+  TextureCache cache(ESCAPE_TEST_FIXTURES "/desktop/pictures", log, 1u << 30, 10);
+  cache.Get("title_logo");
+  const std::size_t logo = cache.bytes();
+  cache.Get("panel_arrow");
+  const std::size_t arrow = cache.bytes() - logo;
+  ASSERT_GT(logo, 0u);
+  ASSERT_GT(arrow, 0u);
+  cache.EndFrame();  // frame 0: both drawn
+  // The arrow is drawn every ninth frame; the logo not again until frame 10 has ended.
+  for (int frame = 1; frame <= 9; ++frame) {
+    if (frame % 9 == 0) cache.Get("panel_arrow");
+    cache.EndFrame();
+    ASSERT_EQ(cache.bytes(), logo + arrow) << "frame " << frame;
+  }
+  cache.EndFrame();  // frame 10: the logo's tenth frame without a drawing
+  EXPECT_EQ(cache.bytes(), arrow);
+  for (int frame = 11; frame <= 30; ++frame) {
+    if (frame % 9 == 0) cache.Get("panel_arrow");
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.bytes(), arrow);
+  // Drawn again, it is read again.
+  EXPECT_FALSE(cache.Get("title_logo").placeholder);
+  EXPECT_EQ(cache.bytes(), logo + arrow);
+}
+
 }  // namespace
 }  // namespace backends::gles
