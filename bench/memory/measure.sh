@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Where the desktop program's resident memory goes: the floor (a window and its context, the
 # sound device, one program drawn, nothing of the game) beside the game on the title, on screen
-# 100 (ten and seventy seconds after it came into view) and in the mine with its walls glowing, at 540 x 960 under a virtual display with sound on
-# the sound library's device without output. Each line is what `--memory` prints: the resident
+# 100 (ten and seventy seconds after it came into view) and in the mine with its walls glowing,
+# at 540 x 960 under a virtual display with sound on the sound library's device without output. Each line is what `--memory` prints: the resident
 # memory by kind and what the allocations hold.
 # The game is played once first, so that the GL driver's shader cache holds what a player's
 # earlier runs left there; MEASURE_COLD=1 measures with that cache switched off instead.
