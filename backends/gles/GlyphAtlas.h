@@ -25,10 +25,11 @@ struct Glyph {
 };
 
 // Characters of the game's bundled font (from its GlyphSource) placed into one alpha texture,
-// each character at each pixel size once. The texture starts 1024 pixels square, which holds
-// what a screen of the game shows, and grows once to 2048 when it fills; when that fills too, it
-// starts again. Without a readable font every character is drawn as a
-// hollow box of its size (logged once), so that text still shows where it stands.
+// each character at each pixel size once. The texture starts 512 pixels square (a quarter of a
+// megabyte), which holds what the title, the room's screens and the mine show, and doubles when
+// it fills, up to 2048 (a hint board's pages in a script of thousands of characters); when that
+// fills too, it starts again. Without a readable font every character is drawn as a hollow box
+// of its size (logged once), so that text still shows where it stands.
 class GlyphAtlas {
  public:
   GlyphAtlas(const std::filesystem::path& fontFolder, engine::Log& log);
@@ -55,7 +56,7 @@ class GlyphAtlas {
   void Allocate();
   void Clear();
 
-  static constexpr int kFirstSide = 1024;
+  static constexpr int kFirstSide = 512;
   static constexpr int kLargestSide = 2048;
 
   engine::Log& log_;

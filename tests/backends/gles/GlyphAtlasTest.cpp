@@ -1,4 +1,4 @@
-// The text atlas's texture: small while little text is shown, grown once when it fills.
+// The text atlas's texture: small while little text is shown, doubled when it fills.
 #include <gtest/gtest.h>
 
 #include "backends/gles/GlyphAtlas.h"
@@ -12,13 +12,13 @@ TEST(GlyphAtlas, StartsSmallGrowsOnceWhenFullAndThenStartsAgain) {
   if (!context.ok()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << context.error();
   engine::Log log;
   log.SetSink([](engine::LogLevel, std::string_view) {});
-  // No font here: every character is a hollow box, 120 x 140 pixels at size 200, so that 56 of
-  // them fill the first texture and 224 the grown one.
+  // No font here: every character is a hollow box, 120 x 140 pixels at size 200, so that 12 of
+  // them fill the first texture, 56 the second and 224 the largest.
   GlyphAtlas atlas(ESCAPE_TEST_FIXTURES "/no-such-font-folder", log);
   int moves = 0;
   atlas.SetBeforeClear([&moves] { ++moves; });
-  EXPECT_EQ(atlas.side(), 1024);
-  EXPECT_EQ(atlas.bytes(), 1024u * 1024u);
+  EXPECT_EQ(atlas.side(), 512);
+  EXPECT_EQ(atlas.bytes(), 512u * 512u);
 
   const auto placed = [&atlas](char32_t c) {
     const Glyph& g = atlas.Get(c, 200);
@@ -31,15 +31,22 @@ TEST(GlyphAtlas, StartsSmallGrowsOnceWhenFullAndThenStartsAgain) {
     return g;
   };
   char32_t c = U'A';
-  for (int i = 0; i < 56; ++i) placed(c++);
-  EXPECT_EQ(atlas.side(), 1024);
+  for (int i = 0; i < 12; ++i) placed(c++);
+  EXPECT_EQ(atlas.side(), 512);
   EXPECT_EQ(moves, 0);
-  placed(c++);  // the 57th does not fit: the texture grows, the queued text drawn first
-  EXPECT_EQ(atlas.side(), 2048);
+  placed(c++);  // the 13th does not fit: the texture grows, the queued text drawn first
+  EXPECT_EQ(atlas.side(), 1024);
   EXPECT_EQ(moves, 1);
+  for (int i = 1; i < 56; ++i) placed(c++);  // the grown texture starts empty
+  EXPECT_EQ(atlas.side(), 1024);
+  EXPECT_EQ(moves, 1);
+  placed(c++);
+  EXPECT_EQ(atlas.side(), 2048);
+  EXPECT_EQ(moves, 2);
+  EXPECT_EQ(atlas.bytes(), 2048u * 2048u);
   for (int i = 0; i < 300; ++i) placed(c++);
   EXPECT_EQ(atlas.side(), 2048);  // never beyond: full again, it starts again
-  EXPECT_EQ(moves, 2);
+  EXPECT_EQ(moves, 3);
 }
 
 }  // namespace
