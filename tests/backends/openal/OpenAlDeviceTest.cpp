@@ -28,7 +28,7 @@ std::filesystem::path Clips() {
   return std::filesystem::path(ESCAPE_TEST_FIXTURES) / "engine" / "audio";
 }
 
-std::string ReadBytes(const std::filesystem::path& file) {
+std::string ClipBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
@@ -41,10 +41,10 @@ struct DamagedClips {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "text.ogg") << "not a clip at all";
     std::ofstream(folder / "empty.ogg");
-    const std::string tone = ReadBytes(Clips() / "tone.ogg");
+    const std::string tone = ClipBytes(Clips() / "tone.ogg");
     std::ofstream(folder / "cut.ogg", std::ios::binary) << tone.substr(0, tone.size() / 3);
     // The phrase cut after its headers, in its sound, and garbled in its sound.
-    const std::string phrase = ReadBytes(Clips() / "phrase.ogg");
+    const std::string phrase = ClipBytes(Clips() / "phrase.ogg");
     std::ofstream(folder / "phrase_cut.ogg", std::ios::binary)
         << phrase.substr(0, phrase.size() * 3 / 4);
     std::string garbled = phrase;
