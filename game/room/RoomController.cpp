@@ -318,6 +318,9 @@ std::optional<int> RoomController::HintFlag(std::string_view name) const {
 
 void RoomController::SetClearObject() {
   engine::SetActive(m_PoliceCarObj, EventOn(kEvDiamondTaken) && !EventOn(kEvFakeOnStand));
+  // The escape's flash is over (the clear view is shown under the interface's white flash): the
+  // room behind the clear view is seen again, and the police car through the window with it.
+  engine::SetActive(m_FlashRoomObj, false);
 }
 
 void RoomController::SetItem() {

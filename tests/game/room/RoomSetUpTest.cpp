@@ -562,7 +562,7 @@ TEST(RoomSetUp, AsksEachSelfRestoringPartInOrder) {
 
 // ---- Clear view, display services ----
 
-TEST(RoomSetUp, ThePoliceWaitOnlyWhenTheStandWasLeftEmpty) {
+TEST(RoomSetUp, TheClearViewSeesTheRoomAgainAndThePoliceOnlyWhenTheStandWasLeftEmpty) {
   const struct {
     std::vector<int> events;
     bool police;
@@ -571,8 +571,11 @@ TEST(RoomSetUp, ThePoliceWaitOnlyWhenTheStandWasLeftEmpty) {
     RoomHarness room(kFixture);
     Save(room, c.events);
     Tell(room, "SetRoom");
+    // The escape's flash stands over the room until the clear view is built.
+    room.Find("NoBakeStaticObj/flashRoom")->SetActive(true);
     Tell(room, "SetClearObject");
     EXPECT_EQ(room.Find("SotoObj/police_car")->activeSelf(), c.police) << c.events.size();
+    EXPECT_FALSE(room.Find("NoBakeStaticObj/flashRoom")->activeSelf());
     Tell(room, "SetRoom");
     EXPECT_FALSE(room.Find("SotoObj/police_car")->activeSelf());
   }
