@@ -10,6 +10,20 @@
 namespace backends::glfw {
 namespace {
 
+// Under AddressSanitizer the allocations are its own, not the C library's: the library's heap
+// and its statistics stay empty.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLibraryAllocates = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLibraryAllocates = false;
+#else
+constexpr bool kLibraryAllocates = true;
+#endif
+#else
+constexpr bool kLibraryAllocates = true;
+#endif
+
 TEST(ResidentMemory, NamesEachMappingByWhatLoadsIt) {
   const std::string program = "/opt/game/escape";
   struct Case {
@@ -51,13 +65,15 @@ TEST(ResidentMemory, SharesAddUpToTheResidentTotal) {
                                      [](double total, const auto& s) { return total + s.mb; });
   EXPECT_NEAR(sum, memory.totalMb, 1.0);
   EXPECT_GE(memory.peakMb, memory.totalMb);
-  EXPECT_GE(memory.heapInUseMb, before.heapInUseMb + 7.9);
-  EXPECT_GE(memory.heapMappedMb, 7.9);  // a block this large is mapped on its own
   EXPECT_GT(memory.totalMb, before.totalMb + 7.0);
   EXPECT_EQ(touched.back(), 1);
   const std::string line = Describe(memory);
   EXPECT_NE(line.find(" MB resident (peak "), std::string::npos) << line;
-  EXPECT_NE(line.find("heap"), std::string::npos) << line;
+  if (kLibraryAllocates) {
+    EXPECT_GE(memory.heapInUseMb, before.heapInUseMb + 7.9);
+    EXPECT_GE(memory.heapMappedMb, 7.9);  // a block this large is mapped on its own
+    EXPECT_NE(line.find("heap"), std::string::npos) << line;
+  }
 }
 
 }  // namespace
