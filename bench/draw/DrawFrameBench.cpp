@@ -266,6 +266,30 @@ engine::World& WorldFor(int screen, MineLight light) {
 int HomeOf(int screen) {
   return InTheMine(screen) ? 700 : 100;
 }
+// A view is drawn over the game standing on its home screen, whose layer stays shown: the
+// black light's glow over screen 700 while the mine glows. Only the screens that show it
+// themselves (700, 720, 733, 734) keep it; over any other view it is hidden while that view is
+// drawn, as the player would see it there.
+class HomeLayerAsOn {
+ public:
+  HomeLayerAsOn(engine::World& world, int screen)
+      : glow_(world.FindByPath("UICanvas/PanelWall/ScreenLayers/Screen700/BlackLightImage")) {
+    const bool own = screen == 700 || screen == 720 || screen == 733 || screen == 734;
+    if (glow_ && !own) {
+      wasShown_ = glow_->activeSelf();
+      glow_->SetActive(false);
+    }
+  }
+  ~HomeLayerAsOn() {
+    if (glow_ && wasShown_) glow_->SetActive(true);
+  }
+  HomeLayerAsOn(const HomeLayerAsOn&) = delete;
+  HomeLayerAsOn& operator=(const HomeLayerAsOn&) = delete;
+
+ private:
+  engine::GameObject* glow_ = nullptr;
+  bool wasShown_ = false;
+};
 std::string ViewName(int screen, MineLight light) {
   return std::to_string(screen) +
          (InTheMine(screen) ? std::string(" ") + kMineLightNames[static_cast<int>(light)] : "");
@@ -292,6 +316,7 @@ const std::vector<ScreenTime>& EveryScreen() {
       if (light != MineLight::Lit && !InTheMine(screen)) break;
       engine::World& world = WorldFor(screen, light);
       PlaceAt(world, screen);
+      const HomeLayerAsOn layer(world, screen);
       TimeFrame(world);  // the first frame of a view uploads what it shows first
       times.push_back(
           {Median({TimeFrame(world), TimeFrame(world), TimeFrame(world)}), screen, light});
@@ -337,6 +362,7 @@ void BM_BusiestBesideFill(benchmark::State& state) {
   engine::World& play = Played(kNewGame).session->world();
   engine::World& busiestWorld = WorldFor(busiest.screen, busiest.light);
   PlaceAt(busiestWorld, busiest.screen);
+  const HomeLayerAsOn layer(busiestWorld, busiest.screen);
   std::vector<double> fillMs, titleMs, playMs, busiestMs;
   for (auto _ : state) {
     for (int round = 0; round < 15; ++round) {
@@ -367,6 +393,7 @@ void BM_Mine(benchmark::State& state, MineLight light, bool atTheLamp) {
 void BM_View(benchmark::State& state, int screen, MineLight light) {
   engine::World& world = WorldFor(screen, light);
   PlaceAt(world, screen);
+  const HomeLayerAsOn layer(world, screen);
   DrawFrames(state, world);
   PlaceAt(world, HomeOf(screen));
 }
