@@ -136,16 +136,22 @@ QuadBatch::Batch& QuadBatch::BatchFor(const glm::vec4& box) {
   return b;
 }
 
+void QuadBatch::Push(const std::array<Vertex, 4>& quad) {
+  const glm::vec4 box =
+      BoxOf({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
+  Batch& b = BatchFor(box);
+  b.vertices.insert(b.vertices.end(), quad.begin(), quad.end());
+  b.boxes.push_back(box);
+}
+
 void QuadBatch::Add(GLuint texture, bool alphaTexture, const std::array<glm::vec2, 4>& corners,
                     const std::array<glm::vec2, 4>& uvs, const engine::Color& color) {
   if (color.a <= 0.0f) return;
   state_.texture = texture;
   state_.alphaTexture = alphaTexture;
-  const glm::vec4 box = BoxOf(corners);
-  Batch& b = BatchFor(box);
   const glm::vec4 c(color.r, color.g, color.b, color.a);
-  for (int i = 0; i < 4; ++i) b.vertices.push_back({corners[i], uvs[i], c});
-  b.boxes.push_back(box);
+  Push({Vertex{corners[0], uvs[0], c}, Vertex{corners[1], uvs[1], c}, Vertex{corners[2], uvs[2], c},
+        Vertex{corners[3], uvs[3], c}});
 }
 
 void QuadBatch::AddGrid(const std::array<glm::vec2, 4>& corners, const ColourGrid& grid,
@@ -164,14 +170,11 @@ void QuadBatch::AddGrid(const std::array<glm::vec2, 4>& corners, const ColourGri
     for (int i = 0; i < grid.columns; ++i) {
       const int ci[4] = {i, i + 1, i + 1, i};
       const int cj[4] = {j, j, j + 1, j + 1};
-      std::array<glm::vec2, 4> cell;
-      for (int k = 0; k < 4; ++k) cell[static_cast<std::size_t>(k)] = at(ci[k], cj[k]);
-      const glm::vec4 box = BoxOf(cell);
-      Batch& b = BatchFor(box);
+      std::array<Vertex, 4> cell;
       for (int k = 0; k < 4; ++k)
-        b.vertices.push_back(
-            {cell[static_cast<std::size_t>(k)], glm::vec2(0.0f), tint * grid.At(ci[k], cj[k])});
-      b.boxes.push_back(box);
+        cell[static_cast<std::size_t>(k)] = {at(ci[k], cj[k]), glm::vec2(0.0f),
+                                             tint * grid.At(ci[k], cj[k])};
+      Push(cell);
     }
 }
 

@@ -61,6 +61,8 @@ class QuadBatch {
   };
   // The batch a quad with this box joins under the current state, made when none may take it.
   Batch& BatchFor(const glm::vec4& box);
+  // Adds a quad (corners in order round it) under the current state.
+  void Push(const std::array<Vertex, 4>& quad);
   void Draw(const Batch& batch);
 
   ShaderProgram plain_, picture_, coverage_;

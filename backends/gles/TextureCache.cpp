@@ -60,8 +60,7 @@ const Texture& TextureCache::Get(const std::string& name, Use use) {
   auto it = textures_.find(name);
   // A smooth picture read for its cells alone is read again, whole, when a shape wears it.
   if (it != textures_.end() && use == Use::Picture && it->second.texture.id == 0) {
-    bytes_ -= it->second.bytes;
-    textures_.erase(it);
+    Release(it);
     it = textures_.end();
   }
   if (it == textures_.end()) {

@@ -195,6 +195,11 @@ bool Inside(const glm::mat4& box, glm::vec3 eye) {
   return glm::all(glm::lessThan(glm::abs(local), glm::vec3(0.5f) - margin));
 }
 
+// Whether the box from `lo` to `hi` lies wholly beside the one from `boxLo` to `boxHi`.
+bool Misses(glm::vec3 lo, glm::vec3 hi, glm::vec3 boxLo, glm::vec3 boxHi) {
+  return glm::any(glm::lessThan(hi, boxLo)) || glm::any(glm::greaterThan(lo, boxHi));
+}
+
 // A shape is left out when its box lies wholly outside the camera's view, or when the camera
 // stands inside an enclosure none of whose openings it sees and the shape's box (round it,
 // along the world's axes) misses the box round the enclosure: all it can see lies inside.
@@ -209,14 +214,14 @@ void Cull(RoomView& view, const std::vector<EnclosureBox>& enclosures) {
     const glm::vec3 centre(e.box[3]), half = HalfExtent(e.box);
     around.emplace_back(centre - half, centre + half);
   }
+  const auto outsideAll = [&](glm::vec3 lo, glm::vec3 hi) {
+    return std::any_of(around.begin(), around.end(),
+                       [&](const auto& box) { return Misses(lo, hi, box.first, box.second); });
+  };
   const auto hidden = [&](const MeshDrawItem& item) {
     if (!InView(viewProjection, item.model)) return true;
     const glm::vec3 centre(item.model[3]), half = HalfExtent(item.model);
-    for (const auto& [lo, hi] : around)
-      if (glm::any(glm::lessThan(centre + half, lo)) ||
-          glm::any(glm::greaterThan(centre - half, hi)))
-        return true;
-    return false;
+    return outsideAll(centre - half, centre + half);
   };
   for (auto* items : {&view.opaque, &view.transparent})
     items->erase(std::remove_if(items->begin(), items->end(), hidden), items->end());
@@ -229,9 +234,7 @@ void Cull(RoomView& view, const std::vector<EnclosureBox>& enclosures) {
       lo = glm::min(lo, p.position - 0.5f * p.size);
       hi = glm::max(hi, p.position + 0.5f * p.size);
     }
-    for (const auto& [boxLo, boxHi] : around)
-      if (glm::any(glm::lessThan(hi, boxLo)) || glm::any(glm::greaterThan(lo, boxHi))) return true;
-    return false;
+    return outsideAll(lo, hi);
   };
   view.emitters.erase(std::remove_if(view.emitters.begin(), view.emitters.end(), outside),
                       view.emitters.end());
@@ -301,10 +304,12 @@ void LightShapes(RoomView& view, float pixelHeight) {
         }
       }
       const float size = 2.0f * std::max(half.x, std::max(half.y, half.z));
-      const float pixels = item.depth > 0.0f ? size * pixelsPerSizeOverDepth / item.depth : 0.0f;
-      if (pixelHeight > 0.0f && item.depth > 0.0f && pixels < kTinyPixels)
+      // How many pixels across it is, where that is known (a picture's height, in front).
+      const bool sized = pixelHeight > 0.0f && item.depth > 0.0f;
+      const float pixels = sized ? size * pixelsPerSizeOverDepth / item.depth : 0.0f;
+      if (sized && pixels < kTinyPixels)
         item.detail = MeshDetail::Tiny;
-      else if (pixelHeight > 0.0f && item.depth > 0.0f && pixels < kSmallPixels)
+      else if (sized && pixels < kSmallPixels)
         item.detail = MeshDetail::Small;
       else
         item.detail = bends ? MeshDetail::Fine : MeshDetail::Coarse;
