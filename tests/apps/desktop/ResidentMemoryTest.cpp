@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -63,7 +64,9 @@ TEST(ResidentMemory, SharesAddUpToTheResidentTotal) {
   const ResidentMemory memory = ReadResidentMemory();
   const double sum = std::accumulate(memory.shares.begin(), memory.shares.end(), 0.0,
                                      [](double total, const auto& s) { return total + s.mb; });
-  EXPECT_NEAR(sum, memory.totalMb, 1.0);
+  // The kernel's resident total is kept per thread and folded in late, so it may stray from the
+  // pages smaps lists by a little per thread (a sanitised run's many threads: over 1 MB of 200).
+  EXPECT_NEAR(sum, memory.totalMb, std::max(1.0, 0.01 * memory.totalMb));
   EXPECT_GE(memory.peakMb, memory.totalMb);
   EXPECT_GT(memory.totalMb, before.totalMb + 7.0);
   EXPECT_EQ(touched.back(), 1);
